@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Data.h"
+
+namespace engine {
+
+// Finds content files. A relative name is tried in every search path, and inside each search
+// path in every resolution directory in order; the resolution list starts with the empty
+// directory, so the plain path is tried before e.g. "img/medium/".
+class FileUtils {
+public:
+    static FileUtils& getInstance();
+
+    void setSearchPaths(const std::vector<std::string>& paths);
+    void addSearchPath(const std::string& path, bool front = false);
+    const std::vector<std::string>& getSearchPaths() const { return _searchPaths; }
+    void setSearchResolutionsOrder(const std::vector<std::string>& directories);
+    void addSearchResolutionsOrder(const std::string& directory, bool front = false);
+    const std::vector<std::string>& getSearchResolutionsOrder() const { return _resolutions; }
+
+    // The first existing file for the name; empty when none. Absolute paths are returned as they
+    // are when the file exists.
+    std::string fullPathForFilename(const std::string& filename) const;
+    bool isFileExist(const std::string& filename) const;
+    // Whole file; empty when missing or larger than maxBytes (64 MiB by default).
+    std::string getStringFromFile(const std::string& filename) const;
+    Data getDataFromFile(const std::string& filename) const;
+    // The directory part of a path, with its trailing slash ("a/b/" for "a/b/c.png").
+    static std::string directoryOf(const std::string& path);
+    std::string getWritablePath() const { return _writablePath; }
+    void setWritablePath(const std::string& path) { _writablePath = path; }
+
+    static constexpr size_t MAX_FILE_BYTES = 64u << 20;
+
+    void reset();
+
+private:
+    FileUtils();
+    std::vector<std::string> _searchPaths;
+    std::vector<std::string> _resolutions;
+    std::string _writablePath;
+};
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/base/RefPtr.h"
+#include "engine/assets/SpriteFrame.h"
+
+namespace engine {
+
+// Named frames from plist sprite sheets (data formats 0 to 3).
+class SpriteFrameCache {
+public:
+    static SpriteFrameCache& getInstance();
+
+    // Loads a sheet found through FileUtils; its texture is the metadata's file name (or the
+    // plist's name with .png) beside the plist. False, with one log line, when it cannot be read.
+    bool addSpriteFramesWithFile(const std::string& plist);
+    bool isSpriteFramesWithFileLoaded(const std::string& plist) const;
+    void addSpriteFrame(SpriteFrame* frame, const std::string& name);
+    // Null when there is no such frame.
+    SpriteFrame* getSpriteFrameByName(const std::string& name) const;
+    bool hasSpriteFrame(const std::string& name) const { return getSpriteFrameByName(name) != nullptr; }
+    void removeSpriteFrames();
+
+private:
+    std::map<std::string, RefPtr<SpriteFrame>> _frames;
+    std::set<std::string> _loadedFiles;
+};
+
+}  // namespace engine

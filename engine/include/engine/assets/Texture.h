@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+// An image in memory (RGBA8, straight alpha). The renderer uploads it to the GPU on first use.
+// Sizes are in pixels.
+class Texture : public Ref {
+public:
+    // Null, with one log line, when the file is missing, not a PNG, or too large.
+    static Texture* createFromFile(const std::string& fullPath);
+    static Texture* createFromPixels(int width, int height, std::vector<uint32_t> rgba);
+
+    int getPixelsWide() const { return _width; }
+    int getPixelsHigh() const { return _height; }
+    Size getContentSize() const;  // in points (pixels over the content scale factor)
+    const std::vector<uint32_t>& getPixels() const { return _pixels; }  // 0xAABBGGRR per pixel
+    const std::string& getPath() const { return _path; }
+
+    // Renderer's handle (an SDL_Texture*), created lazily; opaque to the game.
+    void* getRendererHandle() const { return _handle; }
+    void setRendererHandle(void* handle, void (*destroy)(void*));
+
+    // Images whose header claims more pixels than this on a side are refused before decoding.
+    static constexpr int MAX_SIDE = 8192;
+
+    ~Texture() override;
+
+private:
+    Texture() = default;
+    int _width = 0, _height = 0;
+    std::vector<uint32_t> _pixels;
+    std::string _path;
+    void* _handle = nullptr;
+    void (*_destroyHandle)(void*) = nullptr;
+};
+
+}  // namespace engine

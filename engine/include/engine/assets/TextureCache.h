@@ -1,0 +1,24 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/base/RefPtr.h"
+#include "engine/assets/Texture.h"
+
+namespace engine {
+
+// Textures by resolved file path, loaded once.
+class TextureCache {
+public:
+    static TextureCache& getInstance();
+    // Resolves the name through FileUtils; null when missing or undecodable.
+    Texture* addImage(const std::string& filename);
+    Texture* getTextureForKey(const std::string& filename) const;
+    void removeAllTextures();
+
+private:
+    std::map<std::string, RefPtr<Texture>> _textures;
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/base/AffineTransform.h"
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+
+namespace engine {
+
+class Node;
+class Texture;
+
+// Draws the scene graph through SDL's renderer, into a window or an offscreen surface. Node
+// coordinates are design points with y up; the renderer maps them to pixels with the
+// director's scale and flips y.
+class Renderer {
+public:
+    // Headless: an offscreen software surface of the given size.
+    static std::unique_ptr<Renderer> createOffscreen(int width, int height);
+    // Draws into an SDL window (an SDL_Window*).
+    static std::unique_ptr<Renderer> createForWindow(void* sdlWindow);
+    ~Renderer();
+
+    void beginFrame(const Color4B& clear = Color4B(0, 0, 0, 255));
+    // Visits the tree: negative-z children, the node, the other children; invisible subtrees
+    // are skipped. Also refreshes every visited node's event priority.
+    void visit(Node* root);
+    void endFrame();  // presents (window) or keeps the pixels (offscreen)
+
+    // Primitives for nodes' draw(): quads in node space mapped by toWorld.
+    // src is in texture pixels (top-left origin); dst is the node-space rectangle (y up).
+    void drawTexture(Texture* texture, const Rect& src, const Rect& dst, const AffineTransform& toWorld,
+                     const Color4B& tint, bool flipX = false, bool flipY = false, bool rotated = false);
+    void drawSolidRect(const Rect& rect, const AffineTransform& toWorld, const Color4B& color);
+    void pushClip(const Rect& worldRect);
+    void popClip();
+
+    // Offscreen pixels / window read-back.
+    bool saveScreenshot(const std::string& pngFile);
+    Color4B readPixel(int x, int y);  // pixel coordinates, top-left origin
+    int getWidth() const;
+    int getHeight() const;
+    void resize(int width, int height);
+
+    struct Impl;
+
+private:
+    explicit Renderer(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> _impl;
+    uint32_t _priorityCounter = 0;
+};
+
+}  // namespace engine

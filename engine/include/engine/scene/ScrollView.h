@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+namespace engine {
+
+class EventListenerTouchOneByOne;
+
+// A vertical scroll view: it clips its children to its own rectangle and moves an inner
+// container (whose size may be larger) by touch dragging, bouncing back at the ends.
+class ScrollView : public Layer {
+public:
+    static ScrollView* create(const Size& viewSize);
+
+    Node* getContainer() const { return _container; }
+    // Children added to the scroll view go into the container.
+    void addChild(Node* child) override;
+    void addChild(Node* child, int localZOrder) override;
+    void addChild(Node* child, int localZOrder, int tag) override;
+
+    void setInnerContainerSize(const Size& size);
+    const Size& getInnerContainerSize() const;
+    void setViewSize(const Size& size);
+    void setBounceEnabled(bool enabled) { _bounce = enabled; }
+    void setScrollBarEnabled(bool enabled) { _scrollBar = enabled; }
+    void setTouchEnabled(bool enabled) { _touchEnabled = enabled; }
+    // The container's top edge at the view's top (offset 0).
+    void jumpToTop();
+    // Scrolls until the container's bottom edge meets the view's bottom, decelerating.
+    void scrollToBottom(float seconds, bool attenuated = true);
+    // How far the container is scrolled from the top, in points (0 at the top).
+    float getScrolledDistance() const;
+
+    void update(float dt) override;
+    bool getClipRect(Rect& worldRect) const override;
+    void onEnter() override;
+    void onExit() override;
+
+protected:
+    bool init(const Size& viewSize);
+
+private:
+    float minContainerY() const;
+    float maxContainerY() const;
+    Node* _container = nullptr;  // a child; not owning
+    EventListenerTouchOneByOne* _listener = nullptr;
+    bool _bounce = true, _scrollBar = true, _touchEnabled = true;
+    bool _dragging = false;
+    float _autoScrollTime = 0, _autoScrollDuration = 0, _autoScrollStartY = 0, _autoScrollEndY = 0;
+    bool _autoScrollAttenuated = true;
+};
+
+}  // namespace engine
