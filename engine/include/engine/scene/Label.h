@@ -7,11 +7,15 @@
 
 namespace engine {
 
+class Texture;
+
 enum class TextHAlignment { LEFT, CENTER, RIGHT };
 enum class TextVAlignment { TOP, CENTER, BOTTOM };
 
 // TrueType text. The content size follows the rendered text (or the box width when set); the
-// texture is re-rendered only when the text, font, size, colour or box change.
+// texture is re-rendered only when the text, font, size, colour or box change. The font file is
+// resolved through FileUtils; the size is in points, rendered one pixel per point. Like sprites,
+// a label is anchored at its centre until told otherwise.
 class Label : public Node {
 public:
     // Null, with one log line naming the font file, when the font cannot be opened.
@@ -45,6 +49,7 @@ protected:
     bool initWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
                      const Size& dimensions, TextHAlignment h, TextVAlignment v);
     void renderText();  // re-renders and updates the content size
+    void placeText();   // aligns the rendered text inside the content box
 
 private:
     std::string _text;
@@ -55,7 +60,8 @@ private:
     TextVAlignment _vAlignment = TextVAlignment::TOP;
     Color4B _textColor;
     int _renderCount = 0;
-    RefPtr<Ref> _texture;  // a Texture; kept opaque here
+    RefPtr<Texture> _texture;  // null while the text is empty
+    Rect _textRect;            // where the texture sits inside the content box
 };
 
 }  // namespace engine
