@@ -1,0 +1,188 @@
+#include "Sound.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "Text.h"
+
+namespace contentgen {
+namespace {
+
+struct VoiceSpec {
+    Voice voice;
+    int echoes = 0;
+    double echoGap = 0, echoFactor = 0.5;
+};
+
+Wave waveNamed(const std::string& w, const std::string& path, int line) {
+    if (w == "square") return Wave::Square;
+    if (w == "triangle") return Wave::Triangle;
+    if (w == "saw") return Wave::Saw;
+    if (w == "noise") return Wave::Noise;
+    failAt(path, line, "unknown wave '" + w + "'");
+}
+
+VoiceSpec parseVoice(const std::vector<std::string>& w, size_t first, const std::string& path, int line) {
+    VoiceSpec s;
+    s.voice.wave = waveNamed(w[first], path, line);
+    auto num = [&](size_t i) {
+        if (i >= w.size()) failAt(path, line, "missing value after '" + w[i - 1] + "'");
+        try {
+            return std::stod(w[i]);
+        } catch (const std::exception&) {
+            failAt(path, line, "not a number: '" + w[i] + "'");
+        }
+    };
+    Voice& v = s.voice;
+    for (size_t i = first + 1; i < w.size(); ++i) {
+        const std::string& k = w[i];
+        if (k == "at") v.start = num(++i);
+        else if (k == "len") v.length = num(++i);
+        else if (k == "freq") v.freqFrom = num(++i), v.freqTo = num(++i);
+        else if (k == "duty") v.duty = num(++i);
+        else if (k == "vol") v.volume = num(++i);
+        else if (k == "attack") v.attack = num(++i);
+        else if (k == "decay") v.decay = num(++i);
+        else if (k == "sustain") v.sustain = num(++i);
+        else if (k == "release") v.release = num(++i);
+        else if (k == "vibrato") v.vibratoRate = num(++i), v.vibratoDepth = num(++i);
+        else if (k == "echo") s.echoes = int(num(++i)), s.echoGap = num(++i), s.echoFactor = num(++i);
+        else failAt(path, line, "unknown voice key '" + k + "'");
+    }
+    return s;
+}
+
+void addSpec(Mixer& m, const VoiceSpec& s) {
+    Voice v = s.voice;
+    for (int e = 0; e <= s.echoes; ++e) {
+        m.add(v);
+        v.start += s.echoGap;
+        v.volume *= s.echoFactor;
+    }
+}
+
+}  // namespace
+
+std::map<std::string, Mixer> readEffects(const std::string& path, int rate) {
+    std::map<std::string, Mixer> out;
+    auto lines = readSourceLines(path);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        auto w = splitWords(lines[i].text);
+        if (w[0] != "effect" || w.size() != 2) failAt(path, lines[i].number, "expected 'effect NAME'");
+        Mixer m(rate);
+        size_t start = i;
+        for (++i; i < lines.size() && lines[i].text != "end"; ++i)
+            addSpec(m, parseVoice(splitWords(lines[i].text), 0, path, lines[i].number));
+        if (i >= lines.size()) failAt(path, lines[start].number, "effect without 'end'");
+        if (!out.emplace(w[1], std::move(m)).second) failAt(path, lines[start].number, "effect defined twice");
+    }
+    return out;
+}
+
+Mixer readMusic(const std::string& path, int rate) {
+    auto lines = readSourceLines(path);
+    double bpm = 120;
+    std::map<std::string, VoiceSpec> instruments;
+    struct Pattern {
+        int steps = 0;
+        std::vector<std::pair<int, std::vector<std::string>>> tracks;  // line, words
+    };
+    std::map<std::string, Pattern> patterns;
+    std::vector<std::string> song;
+    int songLine = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        auto w = splitWords(lines[i].text);
+        int ln = lines[i].number;
+        if (w[0] == "tempo" && w.size() == 2) {
+            bpm = std::stod(w[1]);
+        } else if (w[0] == "instrument" && w.size() >= 3) {
+            instruments[w[1]] = parseVoice(w, 2, path, ln);
+        } else if (w[0] == "pattern" && w.size() == 2) {
+            Pattern p;
+            for (++i; i < lines.size() && lines[i].text != "end"; ++i)
+                p.tracks.push_back({lines[i].number, splitWords(lines[i].text)});
+            if (i >= lines.size()) failAt(path, ln, "pattern without 'end'");
+            patterns[w[1]] = std::move(p);
+        } else if (w[0] == "song") {
+            song.assign(w.begin() + 1, w.end());
+            songLine = ln;
+        } else {
+            failAt(path, ln, "unknown command '" + lines[i].text + "'");
+        }
+    }
+    const double step = 60.0 / bpm / 4.0;
+    Mixer m(rate);
+    double t0 = 0;
+    auto instrument = [&](const std::string& name, int ln) -> const VoiceSpec& {
+        auto it = instruments.find(name);
+        if (it == instruments.end()) failAt(path, ln, "unknown instrument '" + name + "'");
+        return it->second;
+    };
+    for (const auto& pname : song) {
+        auto pit = patterns.find(pname);
+        if (pit == patterns.end()) failAt(path, songLine, "unknown pattern '" + pname + "'");
+        int patternSteps = -1;
+        for (const auto& [ln, w] : pit->second.tracks) {
+            int pos = 0;
+            if (w[0] == "drums") {
+                for (size_t k = 1; k < w.size(); ++k)
+                    for (char c : w[k]) {
+                        if (c != '.') {
+                            VoiceSpec s = instrument(std::string(1, c), ln);
+                            s.voice.start = t0 + pos * step;
+                            addSpec(m, s);
+                        }
+                        ++pos;
+                    }
+            } else {
+                const VoiceSpec& ins = instrument(w[0], ln);
+                for (size_t k = 1; k < w.size(); ++k) {
+                    std::string tok = w[k];
+                    int len = 1;
+                    if (auto c = tok.find(':'); c != std::string::npos) {
+                        len = std::stoi(tok.substr(c + 1));
+                        tok = tok.substr(0, c);
+                    }
+                    if (tok != ".") {
+                        std::vector<std::string> notes;
+                        for (size_t a = 0, b; a <= tok.size(); a = b + 1) {
+                            b = tok.find('/', a);
+                            if (b == std::string::npos) b = tok.size();
+                            notes.push_back(tok.substr(a, b - a));
+                        }
+                        try {
+                            if (notes.size() == 1) {
+                                VoiceSpec s = ins;
+                                s.voice.start = t0 + pos * step;
+                                s.voice.length = len * step;
+                                s.voice.freqFrom = s.voice.freqTo = noteFrequency(notes[0]);
+                                addSpec(m, s);
+                            } else {
+                                // Arpeggio: two notes a step, cycling through the chord.
+                                for (int h = 0; h < len * 2; ++h) {
+                                    VoiceSpec s = ins;
+                                    s.voice.start = t0 + pos * step + h * step / 2;
+                                    s.voice.length = step / 2;
+                                    s.voice.freqFrom = s.voice.freqTo = noteFrequency(notes[h % notes.size()]);
+                                    addSpec(m, s);
+                                }
+                            }
+                        } catch (const std::invalid_argument& e) {
+                            failAt(path, ln, e.what());
+                        }
+                    }
+                    pos += len;
+                }
+            }
+            if (patternSteps >= 0 && pos != patternSteps)
+                failAt(path, ln, "track is " + std::to_string(pos) + " steps, the pattern's first " +
+                                     std::to_string(patternSteps));
+            patternSteps = pos;
+        }
+        t0 += std::max(patternSteps, 0) * step;
+    }
+    m.loopTo(t0);
+    return m;
+}
+
+}  // namespace contentgen
