@@ -1,0 +1,148 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Layer.h"
+
+namespace engine {
+class DrawNode;
+class Node;
+class Scene;
+class Sprite;
+class TileMap;
+class Touch;
+struct Acceleration;
+enum class KeyCode : int;
+}  // namespace engine
+class GameObject;
+class Player;
+
+// The layer of one running level: loads the level's map, turns its objects into clones of the
+// character prototypes, follows the player with the camera, runs every object's frame step and
+// carries out the rules the objects report (hits, kills, pickups, figure changes, the end).
+//
+// The layer owns nothing directly: every node is a child in the scene graph, and the pointer
+// members are non-owning references to such children.
+class GameScene : public engine::Layer {
+public:
+    // Why a popup hands control back.
+    enum ResumeTypeEnum : int32_t {
+        REVIVE_BOUGHT = 0,
+        RESUME_AFTER_PAUSE = 1,
+        GAME_OVER = 2,
+        START_AFTER_LEVEL_INFO = 3,
+    };
+    // How the level stands, for reports and the popups.
+    enum class OutcomeEnum { PLAYING, WON, LOST };
+
+    // The tag of the level's layer inside its scene; the background handler finds it by this.
+    static constexpr int levelTag = 998;
+
+    // A new scene holding the level, paused until resumeSceneCallback(3). Null when the level
+    // cannot be played (no such level, a map that does not load, no player object); the reason,
+    // naming the map file, is logged and kept in getLoadError().
+    static engine::Scene* createScene(int world, int level);
+    static const std::string& getLoadError();
+    // The level layer of the running scene, or null when no level runs.
+    static GameScene* getRunningLevel();
+
+    // Accessors for the game objects.
+    Player* getPlayer() const { return player; }
+    engine::TileMap* getTileMap() const { return tileMap; }
+    engine::Vec2 getPlayerPosition() const;
+    virtual int getLevelID() const { return level; }
+    int getWorldID() const { return world; }
+    // The children of the object layer, each retained while the copy lives, so removals during
+    // the caller's loop are safe.
+    std::vector<engine::RefPtr<engine::Node>> getGameObjectVector() const;
+    void addGameObject(GameObject* object, const engine::Vec2& point);
+
+    // The loop.
+    void update(float dt) override;
+
+    // Rules the objects invoke.
+    void playerHitByEnemyCallback();
+    void playerLost();
+    void destroyGameObject(GameObject* object);
+    void disableGameobject(bool disabled, GameObject* object);
+    void explodeGameObject(GameObject* object);
+    void showCrashCloud();
+    void increaseMoney();
+    void increaseLife();
+    void upgradePlayer(int figure);
+    void gameOverCallback(bool won);
+
+    // Hand-overs from the popups and the application.
+    void menuPauseCallback(engine::Ref* sender);
+    void resumeSceneCallback(ResumeTypeEnum type);
+    void resumeReviveGame();
+    void dissmisLevelinfoCallback();
+    virtual void applicationDidEnterBackground();
+
+    // Controls.
+    void handleTouch(const engine::Touch* touch, bool moved);
+    void handleTouchArea(const std::string& action, bool moved);
+    void actionLeft();
+    void actionRight();
+    void actionUp(bool moved);
+    void actionDown(bool moved);
+    void onKeyPressed(engine::KeyCode key);
+    void onKeyReleased(engine::KeyCode key);
+    void onAcceleration(const engine::Acceleration& acceleration);
+    // The touch band ("touch1" to "touch4") of a fraction of the visible width.
+    static std::string touchAreaForFraction(float fraction);
+
+    // State, for the HUD, the popups and reports.
+    bool isPaused() const { return paused; }
+    OutcomeEnum getOutcome() const { return outcome; }
+    double getElapsedTime() const { return elapsedTime; }
+    int getEnemiesKilled() const { return enemiesKilled; }
+    int getEnemiesTotal() const { return enemiesTotal; }
+    int getCoinsCollected() const { return coinsCollected; }
+    int getCoinsTotal() const { return coinsTotal; }
+    engine::Node* getGameLayer() const { return gameLayer; }
+
+protected:
+    GameScene() = default;
+    bool init() override;
+    void initInput();
+    void initPauseButton();
+    void initCrashRectangle();
+    void initEffectSprites();
+
+    // Loading, in this order; each false refuses the level with the reason in getLoadError().
+    bool loadMap();
+    bool initTiledMap();
+    bool initTmxObjects();
+    bool placeObject(const std::string& name, const engine::Vec2& point);
+    void placePlayer(const engine::Vec2& point);
+    void addBullets(const GameObject* object);
+    void followPlayer();
+    bool refuse(const std::string& reason);
+
+    void stepObjects(float dt);
+    void flashCrashRectangle();
+    void offerRevive();
+    bool isUpgradedFigure() const;
+    bool playerIsWithinOneScreenOf(const engine::Vec2& p) const;
+
+    Player* player = nullptr;
+    bool paused = false;
+    engine::DrawNode* crashRectangle = nullptr;
+    engine::Node* gameLayer = nullptr;
+    engine::Sprite* puffSprite = nullptr;
+    engine::Sprite* hitFlash = nullptr;
+    engine::TileMap* tileMap = nullptr;
+    double elapsedTime = 0;
+    int world = 0;
+    int enemiesKilled = 0;
+    int enemiesTotal = 0;
+    int coinsCollected = 0;
+    int coinsTotal = 0;
+    int level = 0;
+    OutcomeEnum outcome = OutcomeEnum::PLAYING;
+    std::string mapFile;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "objects/GameObject.h"
+
+// A solid moving thing that hurts the player: a mover turns back every 151 frames; a crusher
+// hangs until the player passes within two tile units, then drops and breaks on landing.
+class Block : public GameObject {
+public:
+    static Block* createWithSpriteFrameName(const std::string& frameName);
+    static Block* create(const std::string& frameName, float xSpeed, float ySpeed, bool canAttack,
+                         bool canMove, bool flipAnimationX, const std::string& audio,
+                         const AnimationMap& animations);
+
+    void update(float dt) override;
+    Block* clone(GameScene* scene) const override;
+    void aboveCollisionCallback(const CollisionTile& tile, const engine::Rect& overlap) override;
+    void belowCollisionCallback(const CollisionTile& tile, const engine::Rect& overlap) override;
+    void setObstacle(ObstacleStateEnum value) override;
+    bool shootOrAttackCollision(GameObject* attacker) override;
+    bool playerCollision() override;
+    bool tileCollision() override;
+    void wakeUp() override;
+    void goToSleep() override;
+
+    virtual bool getCanMove() const { return canMove; }
+    virtual bool getIsFriend() const { return isFriend; }
+    virtual void setIsFriend(bool value) { isFriend = value; }
+
+    void attack();
+    bool checkSleeping();
+    std::string getAudio() const { return audio; }
+    int32_t getAttackTrigger() const { return attackTrigger; }
+
+protected:
+    Block();
+    void addVelocity(float dt);
+    void updateCrusher(float dt);
+    void updateMover(float dt);
+
+    bool canMove = false;
+    bool isFriend = false;
+    int32_t moveCounter = 0;
+    std::string audio;
+    int32_t attackTrigger = 0;
+    int32_t turnPeriod = 150;
+};

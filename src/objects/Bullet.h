@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "objects/GameObject.h"
+
+// A pooled projectile: invisible at rest in its owner's ammunition, fired by shootBullet, flies
+// straight for its life time and sinks afterwards. Foe bullets hurt the player; friendly ones
+// destroy what they touch through collisionShoot (run by their owner).
+class Bullet : public GameObject {
+public:
+    static Bullet* createWithSpriteFrameName(const std::string& frameName);
+    static Bullet* create(const std::string& frameName, float xSpeed, float ySpeed, bool bulletRotation,
+                          int32_t lifeTime, bool flipAnimationX, const std::string& audio,
+                          const AnimationMap& animations);
+
+    void update(float dt) override;
+    Bullet* clone(GameScene* scene) const override;
+    void simpleCollisionCallback() override;
+    void setObstacle(ObstacleStateEnum value) override;
+    bool shootOrAttackCollision(GameObject* attacker) override;
+    bool playerCollision() override;
+    bool tileCollision() override;
+
+    virtual bool getBulletRotation() const { return bulletRotation; }
+    virtual int32_t getLifeTime() const { return lifeTime; }
+    virtual bool getIsFriend() const { return isFriend; }
+    virtual void setIsFriend(bool value) { isFriend = value; }
+
+    void resetLifeTime() { lifeTime = initialLifeTime; }
+    // Destroys every non-player object the bullet overlaps now (all of them, not just one).
+    void collisionShoot();
+    std::string getAudio() const { return audio; }
+
+protected:
+    Bullet();
+
+    bool bulletRotation = false;
+    int32_t lifeTime = 0;
+    bool isFriend = false;
+    int32_t initialLifeTime = 0;
+    std::string audio;
+};

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "objects/GameObject.h"
+
+// Every hostile character; the flags of its character entry switch its behaviours on: walking,
+// standing and facing the player, jumping at walls, flying, lunging and shooting.
+class Enemy : public GameObject {
+public:
+    static Enemy* createWithSpriteFrameName(const std::string& frameName);
+    static Enemy* create(const std::string& frameName, float xSpeed, float ySpeed, int32_t life,
+                         const std::vector<std::string>& bulletTypes, bool gravity, bool canFly,
+                         bool canAttack, bool canJump, bool canMove, bool flipAnimationX,
+                         const std::string& audio, const AnimationMap& animations);
+
+    void update(float dt) override;
+    Enemy* clone(GameScene* scene) const override;
+    void aboveCollisionCallback(const CollisionTile& tile, const engine::Rect& overlap) override;
+    void belowCollisionCallback(const CollisionTile& tile, const engine::Rect& overlap) override;
+    void setObstacle(ObstacleStateEnum value) override;
+    bool shootOrAttackCollision(GameObject* attacker) override;
+    bool playerCollision() override;
+    bool tileCollision() override;
+    void wakeUp() override;
+    void goToSleep() override;
+
+    virtual bool getCanMove() const { return canMove; }
+    virtual bool getCanFly() const { return canFly; }
+    virtual bool getIsFriend() const { return isFriend; }
+    virtual void setIsFriend(bool value) { isFriend = value; }
+
+    void attack();
+    bool checkSleeping();
+    void prepareToShoot();
+    std::string getAudio() const { return audio; }
+    int32_t getAttackCounter() const { return attackCounter; }
+    int32_t getActionCounter() const { return actionCounter; }
+
+protected:
+    Enemy();
+    void updateFly();
+    void updateAttackAndShoot();
+    void updateShoot();
+    void updateLunge();
+    bool lungeTriggered() const;
+    void updateMove(float dt);
+    void faceThePlayer();
+
+    bool canMove = false;
+    bool canFly = false;
+    bool isFriend = false;
+    int32_t attackCounter = 0;
+    int32_t actionCounter = 0;
+    int32_t soundCounter = 0;
+    std::string audio;
+};

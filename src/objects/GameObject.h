@@ -1,0 +1,159 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Sprite.h"
+#include "objects/AnimationHelper.h"
+#include "objects/CollisionTile.h"
+
+class Bullet;
+class GameScene;
+
+// Base of everything that moves or interacts inside a level. A frame step integrates velocity,
+// gravity and jump impulses into the desired position; the kind's tile collision corrects it
+// and only then moves the node. Timers count frames; visual timing is done by actions.
+//
+// Ownership: objects are engine nodes owned by their parent; prototypes are retained by
+// GameConfig. `gameScene` and the bullets of `ammoVector` are not owned (the bullets are nodes of
+// the level's object layer).
+class GameObject : public engine::Sprite {
+public:
+    enum JumpStateEnum : int32_t {
+        NO_JUMP = 0,
+        JUMP = 1,
+        JUMPING = 2,
+        DOUBLE_JUMP = 3,
+        DOUBLE_JUMPING = 4,
+        BOUNCE = 5,
+        BOUNCING = 6,
+        DIVE = 7,
+        LANDED = 8,
+    };
+    enum MovementStateEnum : int32_t { STOP = 0, MOVE = 1 };
+    enum HeadingStateEnum : int32_t { LEFT = 0, RIGHT = 1 };
+    enum ObstacleStateEnum : int32_t { NO_OBSTACLE = 0, OBSTACLE_LEFT = 1, OBSTACLE_RIGHT = 2 };
+    using AnimationTagEnum = AnimationHelper::AnimationTagEnum;
+    using AnimationMap = AnimationHelper::AnimationMap;
+
+    // The base frame step; kinds call it from their own frame step where their rules say so.
+    void update(float dt) override;
+
+    virtual GameObject* clone(GameScene* scene) const = 0;
+    virtual void aboveCollisionCallback(const CollisionTile& tile, const engine::Rect& overlap);
+    virtual void belowCollisionCallback(const CollisionTile& tile, const engine::Rect& overlap);
+    virtual void leftCollisionCallback(const CollisionTile& tile, const engine::Rect& overlap);
+    virtual void rightCollisionCallback(const CollisionTile& tile, const engine::Rect& overlap);
+    virtual void defaultCollisionCallback(const CollisionTile& tile, const engine::Rect& overlap);
+    virtual void simpleCollisionCallback();
+    virtual void setObstacle(ObstacleStateEnum value) = 0;
+    virtual bool decreaseLife();
+    virtual bool increaseLife();
+    virtual void removeObject();
+    virtual void showDestroyAnimationAndRemove();
+    virtual bool shootOrAttackCollision(GameObject* attacker) = 0;
+    virtual void startIdleAnimation();
+    virtual bool playerCollision();
+    virtual bool tileCollision();
+    virtual void wakeUp();
+    virtual void goToSleep();
+    virtual void addAmmo(const std::string& bulletType, GameScene* scene, bool isFriend);
+
+    virtual JumpStateEnum getJumpState() const { return jumpState; }
+    virtual void setJumpState(JumpStateEnum value) { jumpState = value; }
+    virtual MovementStateEnum getMovementState() const { return movementState; }
+    virtual void setMovementState(MovementStateEnum value) { movementState = value; }
+    virtual engine::Vec2 getLastGroundPosition() const { return lastGroundPosition; }
+    virtual engine::Vec2 getDesiredPosition() const { return desiredPosition; }
+    virtual void setDesiredPosition(const engine::Vec2& value) { desiredPosition = value; }
+    virtual engine::Vec2 getVelocity() const { return velocity; }
+    virtual void setVelocity(const engine::Vec2& value) { velocity = value; }
+    virtual std::vector<Bullet*> getAmmoVector() const { return ammoVector; }
+    virtual ObstacleStateEnum getObstacle() const { return obstacle; }
+    virtual bool getOnGround() const { return onGround; }
+    virtual void setOnGround(bool value) { onGround = value; }
+    virtual bool getCanAttack() const { return canAttack; }
+    virtual void setCanAttack(bool value) { canAttack = value; }
+    virtual std::string getType() const { return type; }
+    virtual bool getDisabled() const { return disabled; }
+    virtual void setDisabled(bool value) { disabled = value; }
+    virtual bool getSleeping() const { return sleeping; }
+    virtual void setSleeping(bool value) { sleeping = value; }
+    virtual bool getFlipAnimationX() const { return flipAnimationX; }
+    virtual void setFlipAnimationX(bool value) { flipAnimationX = value; }
+    virtual float getXSpeed() const { return xSpeed; }
+    virtual void setXSpeed(float value) { xSpeed = value; }
+    virtual float getYSpeed() const { return ySpeed; }
+    virtual void setYSpeed(float value) { ySpeed = value; }
+    virtual std::vector<std::string> getBulletTypes() const { return bulletTypes; }
+    virtual void setBulletTypes(const std::vector<std::string>& value) { bulletTypes = value; }
+    virtual HeadingStateEnum getHeadingState() const { return headingState; }
+    virtual void setHeadingState(HeadingStateEnum value) { headingState = value; }
+    virtual bool getCanJump() const { return canJump; }
+    virtual void setCanJump(bool value) { canJump = value; }
+    virtual bool getGravity() const { return gravity; }
+    virtual void setGravity(bool value) { gravity = value; }
+    virtual int32_t getLife() const { return life; }
+    virtual void setLife(int32_t value) { life = value; }
+
+    // The animation map the object plays (a copy), for tests and the content check.
+    AnimationMap getAnimations() const { return animations; }
+
+    void addJump();
+    void addXMovement(float dt);
+    void addGravity(float dt);
+    void addDirection(float dt);
+    void setAnimation();
+    void checkAndStartAnimation(AnimationTagEnum tag, bool flip);
+    void stopAllMovmentAnimations();
+    void showHitAnimation();
+    void shootBullet(Bullet* bullet, HeadingStateEnum heading);
+
+protected:
+    GameObject();
+    ~GameObject() override;
+
+    // Shared tail of the kinds' createWithSpriteFrameName: initialises `object` with the cached
+    // frame and hands it out autoreleased, or drops it and returns null.
+    template <typename T>
+    static T* adoptWithSpriteFrameName(T* object, const std::string& frameName) {
+        if (object->initWithSpriteFrameName(frameName)) {
+            object->autorelease();
+            return object;
+        }
+        object->release();
+        return nullptr;
+    }
+    // What every kind's create() takes over from a character entry.
+    void takeOver(const std::string& frameName, const AnimationMap& animationMap);
+    // Adds one pooled bullet per bullet type and binds the clone to the scene.
+    void finishClone(GameScene* scene, bool bulletsAreFriends);
+    // Node x moved by dx; y by dy: the step shared by the base frame step and addDirection.
+    engine::Vec2 stepOffset(float dt) const;
+    // True while `p` lies strictly within one visible screen of this object in both axes.
+    bool isWithinOneScreen(const engine::Vec2& p) const;
+
+    JumpStateEnum jumpState = NO_JUMP;
+    MovementStateEnum movementState = STOP;
+    engine::Vec2 lastGroundPosition;
+    engine::Vec2 desiredPosition;
+    engine::Vec2 velocity;
+    std::vector<Bullet*> ammoVector;
+    ObstacleStateEnum obstacle = NO_OBSTACLE;
+    bool onGround = false;
+    bool canAttack = false;
+    std::string type;
+    bool disabled = false;
+    bool sleeping = true;
+    bool flipAnimationX = false;
+    float xSpeed = 0;
+    float ySpeed = 0;
+    std::vector<std::string> bulletTypes;
+    AnimationMap animations;
+    GameScene* gameScene = nullptr;
+    HeadingStateEnum headingState = LEFT;
+    bool canJump = false;
+    bool gravity = true;
+    int32_t life = 0;
+};

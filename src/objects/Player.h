@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "objects/GameObject.h"
+
+// The figure the user steers: gravity and jumping always on, plus an attack, friendly bullets, a
+// ground pound that breaks cells, stomping, hazard cells, hit protection and revival.
+class Player : public GameObject {
+public:
+    static Player* createWithSpriteFrameName(const std::string& frameName);
+    static Player* create(const std::string& frameName, int32_t id, float xSpeed, float ySpeed,
+                          bool canKillByJump, const std::string& additionalButton,
+                          const std::vector<std::string>& bulletTypes, bool flipAnimationX,
+                          const std::string& upgrade, const AnimationMap& animations);
+
+    void update(float dt) override;
+    Player* clone(GameScene* scene) const override;
+    void aboveCollisionCallback(const CollisionTile& tile, const engine::Rect& overlap) override;
+    void belowCollisionCallback(const CollisionTile& tile, const engine::Rect& overlap) override;
+    void defaultCollisionCallback(const CollisionTile& tile, const engine::Rect& overlap) override;
+    void simpleCollisionCallback() override;
+    void setObstacle(ObstacleStateEnum value) override;
+    bool shootOrAttackCollision(GameObject* attacker) override;
+    bool increaseLife() override;
+    bool tileCollision() override;
+
+    virtual std::string getAdditionalButton() const { return additionalButton; }
+    virtual void setAdditionalButton(const std::string& value) { additionalButton = value; }
+    virtual bool getCanKillByJump() const { return canKillByJump; }
+    virtual int32_t getHit() const { return hit; }
+    virtual void setHit(int32_t value) { hit = value; }
+
+    int32_t getId() const { return id; }
+    std::string getUpgrade() const { return upgrade; }
+    bool canShoot() const { return !ammoVector.empty(); }
+    bool isAttacking() const { return attackCounter > 0; }
+    void resetJumpState() { jumpState = NO_JUMP; }
+    int32_t getAttackCounter() const { return attackCounter; }
+    int32_t getShootCooldown() const { return shootCooldown; }
+
+    void attack();
+    void prepareToShoot();
+    void collisionAttack();
+    void collisionHazardTiles();
+    bool canBreakFloor() const;
+    bool checkInteractionObjectCollision(const engine::Vec2& origin, const engine::Vec2& cell);
+    void destroyBlock(const engine::Vec2& origin, const engine::Vec2& cell);
+    void jumpFromObject();
+    void restore();
+
+protected:
+    Player();
+    // Step 2 of the frame step; true while an attack runs and the step must end.
+    bool updateAttackCounter();
+    void updateBullets();
+    void landOnFloor(const engine::Rect& overlap);
+
+    std::string upgrade;
+    std::string additionalButton;
+    bool canKillByJump = false;
+    int32_t hit = 0;
+    int32_t attackCounter = -10;
+    int32_t id = 0;
+    int32_t shootCooldown = 0;
+};
