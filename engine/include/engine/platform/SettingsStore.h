@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "engine/base/Data.h"
 
@@ -18,6 +20,8 @@ public:
     static SettingsStore& getInstance();
     // Closes the open store (if any) and uses this file from the next access on.
     static void setPath(const std::string& file);
+    // "settings.db" in SDL_GetPrefPath("leapling", "leapling"); empty (logged) when the platform
+    // has no such folder, and then the store keeps nothing.
     static std::string defaultPath();
 
     explicit SettingsStore(const std::string& file);
@@ -25,6 +29,8 @@ public:
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
 
+    // Reads of a missing key, or of a key stored as another kind, give the default. While the
+    // store is not open (no usable file), reads give defaults and writes return false.
     bool getBoolForKey(const std::string& key, bool defaultValue = false);
     int getIntegerForKey(const std::string& key, int defaultValue = 0);
     Data getDataForKey(const std::string& key, const Data& defaultValue = Data());
@@ -32,6 +38,16 @@ public:
     bool setBoolForKey(const std::string& key, bool value);
     bool setIntegerForKey(const std::string& key, int value);
     bool setDataForKey(const std::string& key, const Data& value);
+
+    using Value = std::variant<bool, int, Data>;
+    struct Entry {
+        std::string key;
+        Value value;
+    };
+    // Writes all entries in one transaction: after a crash or a failure either every one of them
+    // is stored or none is. False when the write failed: the earlier values stay.
+    bool setValues(const std::vector<Entry>& entries);
+
     bool hasKey(const std::string& key);
     void deleteKey(const std::string& key);
     // Kept for callers that expect it: writes are already durable.

@@ -1,0 +1,228 @@
+#include "engine/platform/SettingsStore.h"
+
+#include <SDL.h>
+
+#include <climits>
+#include <cstdlib>
+#include <functional>
+
+#include "engine/base/Log.h"
+#include "platform/SettingsDatabase.h"
+#include "platform/SqliteStatement.h"
+
+namespace engine {
+namespace {
+
+// Stored in the kind column; the numbers are part of the file format. ANY_KIND only asks.
+enum Kind : int { ANY_KIND = 0, KIND_BOOL = 1, KIND_INTEGER = 2, KIND_BLOB = 3 };
+
+void bindKey(sqlite3_stmt* statement, const std::string& key) {
+    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+}
+
+struct Global {
+    std::string path;
+    std::unique_ptr<SettingsStore> store;
+};
+
+Global& global() {
+    static Global instance;
+    return instance;
+}
+
+// SDL 2.26 takes an empty XDG_DATA_HOME for a folder at the file-system root, and a relative one
+// for a folder below wherever the game was started; the XDG rules say to ignore both.
+void ignoreUnusableXdgDataHome() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    const char* value = std::getenv("XDG_DATA_HOME");
+    if (value && value[0] != '/') unsetenv("XDG_DATA_HOME");
+#endif
+}
+
+}  // namespace
+
+struct SettingsStore::Impl {
+    std::string path;
+    SqliteHandle db;
+    SqliteStatement select, upsert, remove, begin, commit, rollback;
+    bool readFailureLogged = false;
+
+    explicit Impl(const std::string& file) : path(file), db(openSettingsDatabase(file)) {
+        if (!db) return;
+        select = SqliteStatement(db.get(), "SELECT kind, value FROM settings WHERE key = ?1");
+        upsert = SqliteStatement(db.get(),
+                                 "INSERT OR REPLACE INTO settings (key, kind, value) VALUES (?1, ?2, ?3)");
+        remove = SqliteStatement(db.get(), "DELETE FROM settings WHERE key = ?1");
+        begin = SqliteStatement(db.get(), "BEGIN IMMEDIATE");
+        commit = SqliteStatement(db.get(), "COMMIT");
+        rollback = SqliteStatement(db.get(), "ROLLBACK");
+        if (!select.valid() || !upsert.valid() || !remove.valid() || !begin.valid() || !commit.valid() ||
+            !rollback.valid()) {
+            log("settings", path + ": unexpected settings table: " + sqlite3_errmsg(db.get()));
+            db.reset();
+        }
+    }
+
+    bool open() const { return db != nullptr; }
+
+    void reportFailure(const char* what) {
+        log("settings", path + ": " + what + " failed: " + sqlite3_errmsg(db.get()));
+    }
+
+    bool run(SqliteStatement& statement) {
+        StatementUse use(statement);
+        return statement.step() == SQLITE_DONE;
+    }
+
+    // Every write is one BEGIN IMMEDIATE transaction: taking the write lock up front means a
+    // busy store waits (busy_timeout) instead of failing half-way through.
+    bool transact(const std::function<bool()>& body) {
+        if (!open()) return false;
+        if (run(begin) && body() && run(commit)) return true;
+        reportFailure("writing");
+        if (!sqlite3_get_autocommit(db.get())) run(rollback);
+        return false;
+    }
+
+    bool write(const Entry& entry) {
+        StatementUse use(upsert);
+        sqlite3_stmt* s = upsert.get();
+        bindKey(s, entry.key);
+        if (const bool* flag = std::get_if<bool>(&entry.value)) {
+            sqlite3_bind_int(s, 2, KIND_BOOL);
+            sqlite3_bind_int(s, 3, *flag ? 1 : 0);
+        } else if (const int* number = std::get_if<int>(&entry.value)) {
+            sqlite3_bind_int(s, 2, KIND_INTEGER);
+            sqlite3_bind_int(s, 3, *number);
+        } else {
+            bindBlob(s, std::get<Data>(entry.value));
+        }
+        return upsert.step() == SQLITE_DONE;
+    }
+
+    static void bindBlob(sqlite3_stmt* s, const Data& data) {
+        sqlite3_bind_int(s, 2, KIND_BLOB);
+        // A null pointer would bind SQL NULL, so an empty blob is bound as a zero-length blob.
+        if (data.getSize() == 0) {
+            sqlite3_bind_zeroblob(s, 3, 0);
+        } else {
+            sqlite3_bind_blob64(s, 3, data.getBytes(), data.getSize(), SQLITE_TRANSIENT);
+        }
+    }
+
+    // Calls found with the value column when key holds a record of this kind.
+    template <typename Found>
+    void read(const std::string& key, int kind, Found&& found) {
+        if (!open()) return;
+        StatementUse use(select);
+        bindKey(select.get(), key);
+        const int rc = select.step();
+        const bool match =
+            rc == SQLITE_ROW && (kind == ANY_KIND || sqlite3_column_int(select.get(), 0) == kind);
+        if (match) found(select.get());
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE && !readFailureLogged) {
+            readFailureLogged = true;
+            reportFailure("reading");
+        }
+    }
+
+    bool readInteger(const std::string& key, int kind, int& out) {
+        bool ok = false;
+        read(key, kind, [&](sqlite3_stmt* s) {
+            const sqlite3_int64 value = sqlite3_column_int64(s, 1);
+            ok = sqlite3_column_type(s, 1) == SQLITE_INTEGER && value >= INT_MIN && value <= INT_MAX;
+            if (ok) out = static_cast<int>(value);
+        });
+        return ok;
+    }
+};
+
+SettingsStore& SettingsStore::getInstance() {
+    Global& g = global();
+    if (!g.store) g.store = std::make_unique<SettingsStore>(g.path.empty() ? defaultPath() : g.path);
+    return *g.store;
+}
+
+void SettingsStore::setPath(const std::string& file) {
+    Global& g = global();
+    g.store.reset();
+    g.path = file;
+}
+
+std::string SettingsStore::defaultPath() {
+    ignoreUnusableXdgDataHome();
+    char* folder = SDL_GetPrefPath("leapling", "leapling");
+    if (!folder) {
+        log("settings", std::string("no folder for saved progress, progress is not kept: ") + SDL_GetError());
+        return "";
+    }
+    std::string path = std::string(folder) + "settings.db";
+    SDL_free(folder);
+    return path;
+}
+
+SettingsStore::SettingsStore(const std::string& file) : _path(file) {
+    if (!file.empty()) _impl = std::make_unique<Impl>(file);
+}
+
+SettingsStore::~SettingsStore() = default;
+
+bool SettingsStore::isOpen() const { return _impl && _impl->open(); }
+
+bool SettingsStore::getBoolForKey(const std::string& key, bool defaultValue) {
+    int value = 0;
+    if (!_impl || !_impl->readInteger(key, KIND_BOOL, value)) return defaultValue;
+    return value != 0;
+}
+
+int SettingsStore::getIntegerForKey(const std::string& key, int defaultValue) {
+    int value = 0;
+    if (!_impl || !_impl->readInteger(key, KIND_INTEGER, value)) return defaultValue;
+    return value;
+}
+
+Data SettingsStore::getDataForKey(const std::string& key, const Data& defaultValue) {
+    Data value = defaultValue;
+    if (!_impl) return value;
+    _impl->read(key, KIND_BLOB, [&](sqlite3_stmt* s) {
+        if (sqlite3_column_type(s, 1) != SQLITE_BLOB) return;
+        const void* bytes = sqlite3_column_blob(s, 1);
+        value = Data(bytes, bytes ? static_cast<size_t>(sqlite3_column_bytes(s, 1)) : 0);
+    });
+    return value;
+}
+
+bool SettingsStore::setBoolForKey(const std::string& key, bool value) { return setValues({{key, value}}); }
+
+bool SettingsStore::setIntegerForKey(const std::string& key, int value) { return setValues({{key, value}}); }
+
+bool SettingsStore::setDataForKey(const std::string& key, const Data& value) {
+    return setValues({{key, value}});
+}
+
+bool SettingsStore::setValues(const std::vector<Entry>& entries) {
+    if (!_impl) return false;
+    return _impl->transact([&] {
+        for (const Entry& entry : entries) {
+            if (!_impl->write(entry)) return false;
+        }
+        return true;
+    });
+}
+
+bool SettingsStore::hasKey(const std::string& key) {
+    bool found = false;
+    if (_impl) _impl->read(key, ANY_KIND, [&](sqlite3_stmt*) { found = true; });
+    return found;
+}
+
+void SettingsStore::deleteKey(const std::string& key) {
+    if (!_impl) return;
+    _impl->transact([&] {
+        StatementUse use(_impl->remove);
+        bindKey(_impl->remove.get(), key);
+        return _impl->remove.step() == SQLITE_DONE;
+    });
+}
+
+}  // namespace engine
