@@ -30,14 +30,18 @@ public:
     void endFrame();  // presents (window) or keeps the pixels (offscreen)
 
     // Primitives for nodes' draw(): quads in node space mapped by toWorld.
-    // src is in texture pixels (top-left origin); dst is the node-space rectangle (y up).
+    // src is in texture pixels (top-left origin) with the image's upright size; dst is the
+    // node-space rectangle (y up). A rotated source is stored turned 90 degrees clockwise and
+    // occupies src.size.height x src.size.width in the texture, starting at src.origin.
+    // Tint and opacity multiply the texels (straight alpha).
     void drawTexture(Texture* texture, const Rect& src, const Rect& dst, const AffineTransform& toWorld,
                      const Color4B& tint, bool flipX = false, bool flipY = false, bool rotated = false);
     void drawSolidRect(const Rect& rect, const AffineTransform& toWorld, const Color4B& color);
     void pushClip(const Rect& worldRect);
     void popClip();
 
-    // Offscreen pixels / window read-back.
+    // Offscreen pixels / window read-back. For a window, read before endFrame() (after
+    // presenting, the back buffer's contents are undefined).
     bool saveScreenshot(const std::string& pngFile);
     Color4B readPixel(int x, int y);  // pixel coordinates, top-left origin
     int getWidth() const;
@@ -48,6 +52,7 @@ public:
 
 private:
     explicit Renderer(std::unique_ptr<Impl> impl);
+    void visitNode(Node* node, const AffineTransform& parentToWorld);
     std::unique_ptr<Impl> _impl;
     uint32_t _priorityCounter = 0;
 };

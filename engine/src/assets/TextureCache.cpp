@@ -1,0 +1,33 @@
+#include "engine/assets/TextureCache.h"
+
+#include "engine/assets/FileUtils.h"
+#include "engine/base/Log.h"
+
+namespace engine {
+
+TextureCache& TextureCache::getInstance() {
+    static TextureCache cache;
+    return cache;
+}
+
+Texture* TextureCache::addImage(const std::string& filename) {
+    const std::string path = FileUtils::getInstance().fullPathForFilename(filename);
+    if (path.empty()) {
+        log("texture", filename + ": not found");
+        return nullptr;
+    }
+    if (auto found = _textures.find(path); found != _textures.end()) return found->second.get();
+    Texture* texture = Texture::createFromFile(path);
+    if (texture) _textures.emplace(path, texture);
+    return texture;
+}
+
+Texture* TextureCache::getTextureForKey(const std::string& filename) const {
+    const std::string path = FileUtils::getInstance().fullPathForFilename(filename);
+    const auto found = _textures.find(path.empty() ? filename : path);
+    return found == _textures.end() ? nullptr : found->second.get();
+}
+
+void TextureCache::removeAllTextures() { _textures.clear(); }
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#include <cmath>
+
+#include "engine/assets/Texture.h"
+#include "engine/scene/Node.h"
+#include "render/Quad.h"
+#include "render/RendererImpl.h"
+
+namespace engine {
+
+namespace {
+
+void renderQuad(SDL_Renderer* renderer, SDL_Texture* texture, const Quad& quad) {
+    SDL_RenderGeometry(renderer, texture, quad.vertices.data(), 4, Quad::INDICES, 6);
+}
+
+SDL_Rect intersection(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect both{0, 0, 0, 0};
+    SDL_IntersectRect(&a, &b, &both);
+    return both;
+}
+
+}  // namespace
+
+void Renderer::drawTexture(Texture* texture, const Rect& src, const Rect& dst, const AffineTransform& toWorld,
+                           const Color4B& tint, bool flipX, bool flipY, bool rotated) {
+    if (!texture || tint.a == 0 || _impl->clippedAway()) return;
+    SDL_Texture* copy = _impl->uploads->get(*texture);
+    if (!copy) return;
+    const Size textureSize(static_cast<float>(texture->getPixelsWide()),
+                           static_cast<float>(texture->getPixelsHigh()));
+    const TextureSource source{src, textureSize, flipX, flipY, rotated};
+    renderQuad(_impl->sdl, copy, makeTexturedQuad(dst, _impl->designToPixels * toWorld, tint, source));
+}
+
+void Renderer::drawSolidRect(const Rect& rect, const AffineTransform& toWorld, const Color4B& color) {
+    if (color.a == 0 || _impl->clippedAway()) return;
+    renderQuad(_impl->sdl, nullptr, makeSolidQuad(rect, _impl->designToPixels * toWorld, color));
+}
+
+void Renderer::pushClip(const Rect& worldRect) {
+    const Rect pixels = _impl->designToPixels.apply(worldRect);
+    const int x0 = static_cast<int>(std::floor(pixels.getMinX()));
+    const int y0 = static_cast<int>(std::floor(pixels.getMinY()));
+    const int x1 = static_cast<int>(std::ceil(pixels.getMaxX()));
+    const int y1 = static_cast<int>(std::ceil(pixels.getMaxY()));
+    SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
+    // Nested clips only ever narrow what the outer one lets through.
+    if (!_impl->clips.empty()) clip = intersection(clip, _impl->clips.back());
+    _impl->clips.push_back(clip);
+    _impl->applyTopClip();
+}
+
+void Renderer::popClip() {
+    if (_impl->clips.empty()) return;
+    _impl->clips.pop_back();
+    _impl->applyTopClip();
+}
+
+void Renderer::visit(Node* root) {
+    if (root) visitNode(root, AffineTransform::identity());
+}
+
+void Renderer::visitNode(Node* node, const AffineTransform& parentToWorld) {
+    if (!node->isVisible()) return;
+    const AffineTransform toWorld = parentToWorld * node->getNodeToParentTransform();
+    Rect clip;
+    const bool clipped = node->getClipRect(clip);
+    if (clipped) pushClip(clip);
+    // Indexing (not iterators) keeps the walk safe if a draw adds children.
+    const std::vector<Node*>& children = node->getChildren();
+    size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visitNode(children[i], toWorld);
+    // Drawn later means in front, and the front-most node hears input first.
+    node->setEventPriority(++_priorityCounter);
+    node->draw(*this, toWorld);
+    for (; i < children.size(); ++i) visitNode(children[i], toWorld);
+    if (clipped) popClip();
+}
+
+}  // namespace engine
