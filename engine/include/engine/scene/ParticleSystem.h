@@ -11,10 +11,13 @@ namespace engine {
 class Texture;
 
 // A point-particle emitter drawing one texture per particle. Deterministic: it draws from the
-// engine's shared random generator. Sizes are in points; angles in degrees, 90 = up.
+// engine's shared random generator. Sizes are in points; angles in degrees, 90 = up. The node's
+// position is the emitter; particles live in its space, so scaling the node scales the whole
+// effect. Without a texture file (or when it cannot be loaded) a soft round dot is used.
 class ParticleSystem : public Node {
 public:
-    // Snow: an emitter as wide as the visible screen along its top, flakes drifting down.
+    // Snow: an emitter as wide as the visible screen along its top, flakes drifting down. Its
+    // place and spread are set from the director's visible rectangle when it is created.
     static ParticleSystem* createSnow(const std::string& textureFile = {});
     static ParticleSystem* create(int maxParticles, const std::string& textureFile = {});
 
@@ -58,11 +61,20 @@ public:
         float radialAccel = 0, tangentialAccel = 0;
         float timeToLive = 0;
     };
+    int getTotalParticles() const { return _maxParticles; }
+    Texture* getTexture() const { return _texture.get(); }
+    const std::vector<Particle>& getParticles() const { return _particles; }
+
+    ~ParticleSystem() override;
 
 protected:
+    ParticleSystem() = default;
     bool init(int maxParticles, const std::string& textureFile);
 
 private:
+    void emitParticles(float dt);
+    void addParticle();
+    static void advanceParticle(Particle& particle, const Vec2& gravity, float dt);
     RefPtr<Texture> _texture;
     std::vector<Particle> _particles;
     int _maxParticles = 0;
