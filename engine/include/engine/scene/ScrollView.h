@@ -5,9 +5,12 @@
 namespace engine {
 
 class EventListenerTouchOneByOne;
+class Touch;
 
 // A vertical scroll view: it clips its children to its own rectangle and moves an inner
-// container (whose size may be larger) by touch dragging, bouncing back at the ends.
+// container (whose size may be larger) by touch dragging, bouncing back at the ends. Positioned
+// by its bottom-left corner. The container is never shorter than the view; a shorter one is
+// stretched to the view's height, its content staying at the top.
 class ScrollView : public Layer {
 public:
     static ScrollView* create(const Size& viewSize);
@@ -18,6 +21,7 @@ public:
     void addChild(Node* child, int localZOrder) override;
     void addChild(Node* child, int localZOrder, int tag) override;
 
+    // Both reset the scroll to the top.
     void setInnerContainerSize(const Size& size);
     const Size& getInnerContainerSize() const;
     void setViewSize(const Size& size);
@@ -26,13 +30,16 @@ public:
     void setTouchEnabled(bool enabled) { _touchEnabled = enabled; }
     // The container's top edge at the view's top (offset 0).
     void jumpToTop();
-    // Scrolls until the container's bottom edge meets the view's bottom, decelerating.
+    // Scrolls until the container's bottom edge meets the view's bottom over `seconds`,
+    // decelerating towards the end when attenuated (linear otherwise). A touch stops it.
     void scrollToBottom(float seconds, bool attenuated = true);
+    bool isAutoScrolling() const { return _autoScrollDuration > 0; }
     // How far the container is scrolled from the top, in points (0 at the top).
     float getScrolledDistance() const;
 
     void update(float dt) override;
     bool getClipRect(Rect& worldRect) const override;
+    void draw(Renderer& renderer, const AffineTransform& toWorld) override;  // the scroll bar
     void onEnter() override;
     void onExit() override;
 
@@ -42,6 +49,11 @@ protected:
 private:
     float minContainerY() const;
     float maxContainerY() const;
+    void setContainerY(float y);
+    void stepAutoScroll(float dt);
+    void stepBounce(float dt);
+    bool onTouchBegan(Touch* touch);
+    void onTouchMoved(Touch* touch);
     Node* _container = nullptr;  // a child; not owning
     EventListenerTouchOneByOne* _listener = nullptr;
     bool _bounce = true, _scrollBar = true, _touchEnabled = true;
