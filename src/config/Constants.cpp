@@ -1,0 +1,42 @@
+#include "config/Constants.h"
+
+#include "config/GameConfig.h"
+#include "engine/platform/Director.h"
+
+Constants& Constants::getInstance() {
+    static Constants instance;
+    return instance;
+}
+
+Constants::Constants()
+    : font1(GameConfig::getInstance().getFont("font1")),
+      buttonFont(GameConfig::getInstance().getFont("buttonfont")),
+      titleFont(GameConfig::getInstance().getFont("titlefont")),
+      hudFont(GameConfig::getInstance().getFont("hudfont")),
+      subtitleFont(GameConfig::getInstance().getFont("subtitlefont")),
+      hudMoneySprite(GameConfig::getInstance().getSprite("hud_money")),
+      hudPowerSprite(GameConfig::getInstance().getSprite("hud_power")),
+      hudEnemySprite(GameConfig::getInstance().getSprite("hud_enemy")),
+      arrowShootSprite(GameConfig::getInstance().getSprite("arrow_shoot")),
+      cloudSprite(GameConfig::getInstance().getSprite("cloud")),
+      hitSprite(GameConfig::getInstance().getSprite("hit")),
+      starSprite(GameConfig::getInstance().getSprite("star")),
+      lockSprite(GameConfig::getInstance().getSprite("lock")),
+      noise2Sprite(GameConfig::getInstance().getSprite("noise2")),
+      arrowUpSprite(GameConfig::getInstance().getSprite("arrow_up")),
+      settingsButtonSprite(GameConfig::getInstance().getSprite("settings_button")),
+      playButtonSprite(GameConfig::getInstance().getSprite("play_button")),
+      pauseButtonSprite(GameConfig::getInstance().getSprite("pause_button")),
+      musicOnButtonSprite(GameConfig::getInstance().getSprite("music_on_button")),
+      musicOffButtonSprite(GameConfig::getInstance().getSprite("music_off_button")),
+      fxOnButtonSprite(GameConfig::getInstance().getSprite("fx_on_button")),
+      fxOffButtonSprite(GameConfig::getInstance().getSprite("fx_off_button")) {}
+
+int Constants::getOffset() {
+    auto& director = engine::Director::getInstance();
+    float scale = director.getContentScaleFactor();
+    if (!(scale > 0)) scale = 1;  // a broken factor must not turn the unit into infinity
+    float width = director.getVisibleSize().width;
+    int unit = width <= 480 ? smallTileUnit : width <= 960 ? mediumTileUnit : largeTileUnit;
+    return static_cast<int>(static_cast<float>(unit) / scale);
+}

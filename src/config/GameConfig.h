@@ -1,0 +1,135 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "config/ConfigRecords.h"
+#include "config/WorldConfig.h"
+
+class JsonDocument;
+class JsonNode;
+class Player;
+class Enemy;
+class Upgrade;
+class Block;
+class Bullet;
+
+// Everything the game reads from its JSON files. Created on first use (during start-up), when it
+// reads json/gameconfig.json and then the language file; the boot scene adds the world catalogue
+// and the characters with parseGameObjects. Never re-read; lives until the process ends.
+//
+// Bad content never stops the game: a missing or invalid file keeps every default, a value of
+// the wrong JSON type counts as absent, and each problem is reported once (ContentIssues.h).
+class GameConfig {
+public:
+    static GameConfig& getInstance();
+    virtual ~GameConfig() = default;
+    GameConfig(const GameConfig&) = delete;
+    GameConfig& operator=(const GameConfig&) = delete;
+
+    virtual std::string getDeviceOrientation() const { return deviceOrientation; }
+    std::vector<SpriteResolutionConfig> getSpriteResolutions() { return spriteResolutions; }
+    std::vector<SharingConfig> getSharingconfig() { return sharingTargets; }
+    GameplayConfig getGameplayConfig() const { return gameplay; }
+    // An unknown name adds an empty record and returns it.
+    ControlConfig getControlConfig(const std::string& name) { return controls[name]; }
+    // The stored record (not a copy); lives as long as the configuration.
+    MainSceneConfig* getMainSceneConfig() { return &mainScene; }
+    int getLevelInfoPopupType() { return levelInfoPopupAnimation; }
+    int getMainSceneAnimation() { return mainSceneAnimation; }
+    std::string getPlayerCrashRectangleColor() { return playerCrashRectangleColor; }
+    std::string getBackgroundColor() { return backgroundColor; }
+    std::string getTextColor() { return textColor; }
+    // Unknown keys are added with an empty value, and "" is returned.
+    std::string getFont(const std::string& key) { return fonts[key]; }
+    std::string getSprite(const std::string& key) { return sprites[key]; }
+    std::string getAudio(const std::string& key) { return audio[key]; }
+    std::map<std::string, std::string> getAudioMap() { return audio; }
+    std::vector<std::string> getSupportedLanguages() const { return localizationLanguages; }
+
+    // The text of the chosen language file under key; the key itself when the file lacks it.
+    std::string getLocalizedString(std::string key);
+
+    // Reads a content file through the engine's search paths (see JsonDocument).
+    static JsonDocument parseJSON(const std::string& path);
+
+    // Chooses the language file from the device language and the supported list, and reads it.
+    void parseLocalizationJSON();
+    // Reads the world catalogue and then the character files; called once by the boot scene.
+    void parseGameObjects();
+    void parseWorldJSON();
+    // The character files, in the order parseGameObjects reads them (bullets first: the others
+    // name bullets). An entry that cannot be built is reported and skipped.
+    void parseBulletJSON();
+    void parseBlockJSON();
+    void parsePlayerJSON();
+    void parseEnemyJSON();
+    void parseUpgradeJSON();
+
+    // World catalogue. A world index the catalogue lacks is added as an empty world.
+    std::map<int, WorldConfig> getWorldOverview() { return worlds; }
+    WorldConfig getWorldConfig(int world) { return worlds[world]; }
+    std::vector<std::string> getSpriteSheets(int world) { return worlds[world].background.sprite_sheets; }
+    std::vector<std::string> getBackgroundSprites(int world) {
+        return worlds[world].background.parallax_sprites;
+    }
+    // Throws std::out_of_range for an index outside the world's colour list.
+    std::string getWorldColors(int world, int index);
+    std::string getMusicForWorld(int world) { return worlds[world].audio; }
+    int getWorldCount() const { return static_cast<int>(worlds.size()); }
+    int getLevelCountForWorld(int world) { return static_cast<int>(worlds[world].levels.size()); }
+
+    // Character prototypes, owned for the whole run. getPlayerObject throws std::out_of_range for
+    // an index outside the list; the named look-ups add a null entry for an unknown name.
+    Player* getPlayerObject(int index);
+    int getPlayerCount() const { return static_cast<int>(playerObjects.size()); }
+    Enemy* getEnemyObject(const std::string& name) { return enemyObjects[name]; }
+    Upgrade* getUpgradeObject(const std::string& name) { return upgradeObjects[name]; }
+    Block* getBlockObject(const std::string& name) { return blockObjects[name]; }
+    Bullet* getBulletObject(const std::string& name) { return bulletObjects[name]; }
+    bool isPlayerType(const std::string& name) const { return name == "player"; }
+    bool isEnemyType(const std::string& name) const { return enemyObjects.count(name) > 0; }
+    bool isBlockType(const std::string& name) const { return blockObjects.count(name) > 0; }
+    bool isUpgradeType(const std::string& name) const { return upgradeObjects.count(name) > 0; }
+
+private:
+    GameConfig();
+
+    void parseGameConfigJSON();
+    void parseUi(const JsonNode& ui);
+    void parseUiColors(const JsonNode& colors);
+    void parseUiAnimations(const JsonNode& animations);
+    void parseUiMainScene(const JsonNode& mainscene);
+    void parseSharing(const JsonNode& sharing);
+    void parseControls(const JsonNode& controlsNode);
+    void parseGameplay(const JsonNode& gameplayNode);
+    void parseResources(const JsonNode& resources);
+    void parseLocalizationList(const JsonNode& list);
+    void parseSpriteResolutions(const JsonNode& resolutions);
+    void parseOrientation(const JsonNode& orientation);
+
+    std::vector<SharingConfig> sharingTargets;
+    GameplayConfig gameplay;
+    std::map<std::string, std::string> fonts;
+    std::map<std::string, std::string> audio;
+    std::map<std::string, std::string> sprites;
+    std::vector<Player*> playerObjects;
+    std::map<std::string, Enemy*> enemyObjects;
+    std::map<std::string, Upgrade*> upgradeObjects;
+    std::map<std::string, Block*> blockObjects;
+    std::map<std::string, Bullet*> bulletObjects;
+    std::map<int, WorldConfig> worlds;
+    MainSceneConfig mainScene;
+    int levelInfoPopupAnimation = 0;
+    int mainSceneAnimation = 0;
+    std::string playerCrashRectangleColor = "FF000066";
+    std::string backgroundColor = "000000FF";
+    std::string textColor = "FFFFFFFF";
+    std::vector<std::string> localizationLanguages;
+    std::vector<SpriteResolutionConfig> spriteResolutions;
+    std::map<std::string, ControlConfig> controls;
+    std::string deviceOrientation = "landscape";
+    // The chosen language file's texts; the first occurrence of a key wins.
+    std::map<std::string, std::string> localizedTexts;
+};

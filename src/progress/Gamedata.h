@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+// The player's progress while the game runs: unlocked worlds and levels, star codes, money,
+// revive price, player figure, audio switches and granted sharing rewards. Changes are written
+// to the settings store when they are made (UserDefaults); loadData reads everything back once
+// at start-up. The table sizes follow the world catalogue as it is at the first use, so the
+// catalogue must be read (GameConfig::parseGameObjects) before.
+//
+// A star code is 100 × first star + 10 × second + third. World and level indices outside the
+// catalogue are ignored (reads answer "locked" and "no stars").
+class Gamedata {
+public:
+    static Gamedata& getInstance();
+    Gamedata(const Gamedata&) = delete;
+    Gamedata& operator=(const Gamedata&) = delete;
+
+    void loadData();
+    // Writes every level-unlock record and the world-unlock record, all in one transaction.
+    void saveData();
+
+    bool isWorldUnlocked(int world);
+    bool isLevelUnlocked(int world, int level);
+    void unlockWorld(int world, int value);
+    void unlockLevel(int world, int level, int value);
+    // Sets an output to 1 for each star earned; the others are left as they are.
+    void getStarsForLevel(int world, int level, int& first, int& second, int& third);
+    // Replaces the level's star code and writes the world's star record at once.
+    void setStarMap(int world, int level, bool first, bool second, bool third);
+
+    void setPlayerTotalCash(int cash);
+    // Pays the revive price and multiplies it; both new values are written at once, so quitting
+    // right after a revive cannot give the money back.
+    void setRevive();
+    void setPlayerId(int id);
+    bool getSharingReward(std::string title);
+    // Marks the target's reward as granted, in memory and in the store.
+    void setSharingReward(const std::string& title);
+
+    virtual int getPlayerId() const { return playerId; }
+    virtual int getPlayerTotalCash() const { return playerTotalCash; }
+    virtual int getPlayerReviveCash() const { return playerReviveCash; }
+    // The switches change in memory only; their callers store them (UserDefaults).
+    virtual bool getAudioFxEnabled() const { return audioFxEnabled; }
+    virtual void setAudioFxEnabled(bool enabled) { audioFxEnabled = enabled; }
+    virtual bool getMusicEnabled() const { return musicEnabled; }
+    virtual void setMusicEnabled(bool enabled) { musicEnabled = enabled; }
+
+    const std::vector<int32_t>& getUnlockedWorlds() const { return unlockedWorlds; }
+    const std::map<int, std::vector<int32_t>>& getUnlockedLevels() const { return unlockedLevels; }
+    const std::map<int, std::vector<int32_t>>& getStarMap() const { return starMap; }
+
+private:
+    Gamedata();
+    ~Gamedata() = default;
+
+    std::vector<int32_t> unlockedWorlds;
+    std::map<int, std::vector<int32_t>> unlockedLevels;
+    std::map<int, std::vector<int32_t>> starMap;
+    std::map<std::string, bool> sharingRewards;
+    int32_t playerId = 0;
+    int32_t playerTotalCash = 0;
+    int32_t playerReviveCash = 0;
+    bool audioFxEnabled = true;
+    bool musicEnabled = true;
+};
