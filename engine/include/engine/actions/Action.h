@@ -33,6 +33,8 @@ protected:
 };
 
 // An action with a duration in seconds. A zero duration completes in the frame it starts.
+// Elapsed time counts from the first step: a 1 s action started before frame 1 ends in frame 60
+// at 60 frames a second.
 class FiniteTimeAction : public Action {
 public:
     float getDuration() const { return _duration; }
@@ -57,7 +59,6 @@ protected:
 
 private:
     float _elapsed = 0;
-    bool _firstTick = true;
 };
 
 class ActionInstant : public FiniteTimeAction {

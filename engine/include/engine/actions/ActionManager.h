@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/RefPtr.h"
@@ -9,8 +11,9 @@ namespace engine {
 class Action;
 class Node;
 
-// Runs the actions of every node. Actions are stepped in the order they were started; an action
-// finishing or a node being removed during the step is safe.
+// Runs the actions of every node: targets in the order they got their first action, each
+// target's actions in the order they were started. Actions finishing, being started or stopped,
+// and nodes being removed during the step are all safe. Removing an action calls its stop().
 class ActionManager {
 public:
     static ActionManager& getInstance();
@@ -29,15 +32,25 @@ public:
     void update(float dt);
 
 private:
-    struct Entry {
-        RefPtr<Action> action;
-        Node* target = nullptr;  // retained through `keepAlive` while the action runs
-        RefPtr<Node> keepAlive;
+    ActionManager() = default;
+    struct Target {
+        RefPtr<Node> node;  // a node with running actions stays alive until they are removed
+        std::vector<RefPtr<Action>> actions;  // null marks a removed action until compaction
+        size_t live = 0;                       // non-null entries of `actions`
         bool paused = false;
-        bool removed = false;
     };
-    std::vector<Entry> _entries;
+    Target* find(const Node* node) const;
+    void removeAt(Target& target, size_t index);
+    void stepTarget(Target& target, float dt);
+    // Drops removed actions and targets without actions; deferred so that removing the actions
+    // of many nodes stays linear.
+    void compact();
+
+    // Targets in the order of their first action; each target's actions in start order.
+    std::vector<std::unique_ptr<Target>> _targets;
+    std::unordered_map<const Node*, Target*> _byNode;
     bool _updating = false;
+    bool _needsCompaction = false;
 };
 
 }  // namespace engine

@@ -197,6 +197,8 @@ public:
 protected:
     std::vector<RefPtr<FiniteTimeAction>> _actions;
     size_t _current = 0;
+    bool _currentStarted = false;
+    float _currentElapsed = 0;
     bool _done = false;
 };
 
@@ -212,6 +214,7 @@ public:
     Spawn* clone() const override;
 protected:
     std::vector<RefPtr<FiniteTimeAction>> _actions;
+    std::vector<bool> _stopped;  // children already finished and stopped
 };
 
 class Repeat : public ActionInterval {
@@ -226,6 +229,8 @@ public:
 protected:
     RefPtr<FiniteTimeAction> _inner;
     unsigned _times = 1, _count = 0;
+    bool _innerStarted = false;
+    float _innerElapsed = 0;
 };
 
 class RepeatForever : public ActionInterval {
@@ -239,6 +244,7 @@ public:
     ActionInterval* getInnerAction() const { return _inner.get(); }
 protected:
     RefPtr<ActionInterval> _inner;
+    float _innerElapsed = 0;
 };
 
 // Keeps the target (a layer or scene) positioned so that the followed node stays centred in

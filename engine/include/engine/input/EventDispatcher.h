@@ -11,7 +11,10 @@ namespace engine {
 class Node;
 
 // Delivers input to listeners bound to nodes, front-most node first (the node drawn last in the
-// scene graph's order). Listeners of nodes that are not running or not visible get nothing.
+// scene graph's order, computed from the running scene at each dispatch, so it works before
+// anything was drawn). Listeners of nodes that are not running or not visible (themselves or an
+// ancestor) get nothing. Touches go to one-by-one listeners first, then the touches nobody
+// swallowed go, all together, to all-at-once listeners.
 class EventDispatcher {
 public:
     static EventDispatcher& getInstance();
@@ -36,7 +39,14 @@ public:
     size_t getListenerCount() const { return _listeners.size(); }
 
 private:
-    std::vector<EventListener*> orderedListeners(EventListener::Type type) const;
+    EventDispatcher() = default;
+    enum class TouchPhase { BEGAN, MOVED, ENDED, CANCELLED };
+    // Listeners that receive events now, front-most first, held for the dispatch.
+    std::vector<RefPtr<EventListener>> orderedListeners(EventListener::Type type) const;
+    std::vector<RefPtr<Touch>> trackTouches(TouchPhase phase, const std::vector<std::pair<int, Vec2>>& touches);
+    void dispatchTouches(TouchPhase phase, const std::vector<std::pair<int, Vec2>>& touches);
+    // True when the listener took the touch so that no one after it may see it.
+    bool deliverOneByOne(EventListenerTouchOneByOne& listener, TouchPhase phase, Touch* touch);
     std::vector<RefPtr<EventListener>> _listeners;
     std::map<int, RefPtr<Touch>> _touches;
     bool _enabled = true;

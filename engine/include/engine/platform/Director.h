@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,6 +40,9 @@ public:
     Size getVisibleSize() const;
     Vec2 getVisibleOrigin() const;
     Size getWinSize() const { return _designSize; }
+    // Where the design area lands in the frame, in pixels (top-left origin). Under SHOW_ALL it is
+    // letter-boxed inside the frame; under NO_BORDER it overhangs it.
+    Rect getViewportRect() const;
     // Points to pixels: frame size / design size along the fitted axis.
     float getScaleX() const { return _scaleX; }
     float getScaleY() const { return _scaleY; }
@@ -55,8 +59,10 @@ public:
     bool isAnimating() const { return _animating; }
     uint64_t getTotalFrames() const { return _totalFrames; }
 
-    // Scenes. runWithScene starts the first scene; replaceScene swaps at the start of the next
-    // frame, optionally through a fade of `fadeSeconds` over a colour.
+    // Scenes. runWithScene starts the first scene; replaceScene swaps in the next mainLoopStep
+    // (after its actions and updates), or, through a fade of `fadeSeconds`, fades the old scene
+    // out to black over the first half, swaps, and fades the new one in over the second half.
+    // At the swap the new scene enters and the old one exits and is cleaned up.
     void runWithScene(Scene* scene);
     void replaceScene(Scene* scene);
     void replaceScene(Scene* scene, float fadeSeconds);
@@ -67,8 +73,11 @@ public:
     // One fixed step: input already delivered, then actions, scheduled updates, scene swaps,
     // and the autorelease pool is drained. Does nothing while the frame loop is stopped.
     void mainLoopStep();
-    // Draw the running scene (and a transition's fade) with the renderer.
+    // Draw the running scene (and a transition's fade) with the renderer, between the
+    // renderer's beginFrame() and endFrame().
     void drawScene(Renderer& renderer);
+    // Opacity of the black fade drawn over the scene (0 outside a transition).
+    uint8_t getTransitionFadeOpacity() const;
 
     // Scheduled nodes (Node::scheduleUpdate); internal.
     void scheduleUpdate(Node* node);
@@ -84,10 +93,12 @@ public:
 private:
     Director() = default;
     void setNextScene();
+    void advanceTransition(float dt);
     void updateScheduled(float dt);
     void recomputeScale();
 
     Size _frameSize{1280, 720};
+    Size _requestedDesignSize{1280, 720};  // as the game asked; _designSize follows the policy
     Size _designSize{1280, 720};
     ResolutionPolicy _policy = ResolutionPolicy::SHOW_ALL;
     float _scaleX = 1, _scaleY = 1;

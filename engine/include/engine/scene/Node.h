@@ -9,6 +9,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 
@@ -153,6 +154,7 @@ protected:
     void updateDisplayedOpacity(uint8_t parentOpacity);
     void updateDisplayedColor(const Color3B& parentColor);
     void sortChildrenIfNeeded() const;
+    std::vector<RefPtr<Node>> retainedChildren() const;
 
 private:
     Node* _parent = nullptr;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <algorithm>
+
+#include "engine/actions/Action.h"
+
+namespace engine {
+
+// Gives a composite's child the part of `budget` it still needs, so that time left over when a
+// child ends flows on to the next one within the same frame. True when the child has finished.
+inline bool stepChild(FiniteTimeAction& child, float& childElapsed, float& budget) {
+    const float slice = std::min(budget, std::max(0.0f, child.getDuration() - childElapsed));
+    child.step(slice);
+    childElapsed += slice;
+    budget -= slice;
+    return child.isDone();
+}
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#include "engine/input/EventDispatcher.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/platform/Director.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+namespace {
+
+// Draw order of the running scene (negative z children, the node, the rest), counting only
+// visible subtrees: the nodes that can receive input, back-most first.
+void collectDrawOrder(const Node* node, std::unordered_map<const Node*, uint32_t>& wanted,
+                      uint32_t& counter) {
+    if (!node->isVisible()) return;
+    const auto& children = node->getChildren();
+    size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
+        collectDrawOrder(children[i], wanted, counter);
+    if (auto it = wanted.find(node); it != wanted.end()) it->second = ++counter;
+    for (; i < children.size(); ++i) collectDrawOrder(children[i], wanted, counter);
+}
+
+}  // namespace
+
+EventDispatcher& EventDispatcher::getInstance() {
+    // Never destroyed: nodes destroyed during static destruction still remove their listeners.
+    static auto* instance = new EventDispatcher();
+    return *instance;
+}
+
+void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
+    if (!listener || !node || listener->isRegistered()) return;
+    listener->setNode(node);
+    _listeners.emplace_back(listener);
+}
+
+void EventDispatcher::removeEventListener(EventListener* listener) {
+    auto it = std::find(_listeners.begin(), _listeners.end(), listener);
+    if (it == _listeners.end()) return;
+    listener->setNode(nullptr);
+    _listeners.erase(it);
+}
+
+void EventDispatcher::removeEventListenersForNode(Node* node) {
+    if (_listeners.empty()) return;
+    std::erase_if(_listeners, [node](const RefPtr<EventListener>& listener) {
+        if (listener->getNode() != node) return false;
+        listener->setNode(nullptr);
+        return true;
+    });
+}
+
+void EventDispatcher::removeAllEventListeners() {
+    for (const auto& listener : _listeners) listener->setNode(nullptr);
+    _listeners.clear();
+}
+
+std::vector<RefPtr<EventListener>> EventDispatcher::orderedListeners(EventListener::Type type) const {
+    std::vector<RefPtr<EventListener>> result;
+    const Scene* scene = Director::getInstance().getRunningScene();
+    if (!_enabled || !scene) return result;
+    std::unordered_map<const Node*, uint32_t> order;
+    for (const auto& listener : _listeners)
+        if (listener->getType() == type && listener->isEnabled()) order.emplace(listener->getNode(), 0);
+    if (order.empty()) return result;
+    uint32_t counter = 0;
+    collectDrawOrder(scene, order, counter);
+    for (const auto& listener : _listeners) {
+        if (listener->getType() != type || !listener->isEnabled()) continue;
+        const Node* node = listener->getNode();
+        // Zero: not reached through visible nodes of the running scene.
+        if (order[node] != 0 && node->isRunning()) result.push_back(listener);
+    }
+    // Front-most first; listeners of one node keep the order they were added in.
+    std::stable_sort(result.begin(), result.end(), [&order](const auto& lhs, const auto& rhs) {
+        return order[lhs->getNode()] > order[rhs->getNode()];
+    });
+    return result;
+}
+
+void EventDispatcher::dispatchKeyPressed(KeyCode key) {
+    for (const auto& listener : orderedListeners(EventListener::Type::KEYBOARD)) {
+        auto* keyboard = static_cast<EventListenerKeyboard*>(listener.get());
+        if (keyboard->isRegistered() && keyboard->onKeyPressed) keyboard->onKeyPressed(key);
+    }
+}
+
+void EventDispatcher::dispatchKeyReleased(KeyCode key) {
+    for (const auto& listener : orderedListeners(EventListener::Type::KEYBOARD)) {
+        auto* keyboard = static_cast<EventListenerKeyboard*>(listener.get());
+        if (keyboard->isRegistered() && keyboard->onKeyReleased) keyboard->onKeyReleased(key);
+    }
+}
+
+void EventDispatcher::dispatchAcceleration(const Acceleration& acceleration) {
+    for (const auto& listener : orderedListeners(EventListener::Type::ACCELERATION)) {
+        auto* sensor = static_cast<EventListenerAcceleration*>(listener.get());
+        if (sensor->isRegistered() && sensor->onAcceleration) sensor->onAcceleration(acceleration);
+    }
+}
+
+}  // namespace engine

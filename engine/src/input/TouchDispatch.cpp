@@ -1,0 +1,106 @@
+#include <algorithm>
+
+#include "engine/input/EventDispatcher.h"
+
+namespace engine {
+
+namespace {
+
+bool hasClaimed(const EventListenerTouchOneByOne& listener, int id) {
+    return std::find(listener.claimedTouches.begin(), listener.claimedTouches.end(), id) !=
+           listener.claimedTouches.end();
+}
+
+}  // namespace
+
+void EventDispatcher::dispatchTouchesBegan(const std::vector<std::pair<int, Vec2>>& touches) {
+    dispatchTouches(TouchPhase::BEGAN, touches);
+}
+
+void EventDispatcher::dispatchTouchesMoved(const std::vector<std::pair<int, Vec2>>& touches) {
+    dispatchTouches(TouchPhase::MOVED, touches);
+}
+
+void EventDispatcher::dispatchTouchesEnded(const std::vector<std::pair<int, Vec2>>& touches) {
+    dispatchTouches(TouchPhase::ENDED, touches);
+}
+
+void EventDispatcher::dispatchTouchesCancelled(const std::vector<std::pair<int, Vec2>>& touches) {
+    dispatchTouches(TouchPhase::CANCELLED, touches);
+}
+
+std::vector<RefPtr<Touch>> EventDispatcher::trackTouches(TouchPhase phase,
+                                                         const std::vector<std::pair<int, Vec2>>& touches) {
+    std::vector<RefPtr<Touch>> tracked;
+    for (const auto& [id, location] : touches) {
+        if (phase == TouchPhase::BEGAN) {
+            auto* touch = new Touch(id, location);
+            _touches[id] = touch;
+            touch->release();  // the map holds it
+            // A new touch with a reused id is nobody's yet.
+            for (const auto& listener : _listeners)
+                if (listener->getType() == EventListener::Type::TOUCH_ONE_BY_ONE)
+                    std::erase(static_cast<EventListenerTouchOneByOne&>(*listener).claimedTouches, id);
+            tracked.push_back(_touches[id]);
+            continue;
+        }
+        // Moves and ends of touches that never began are dropped.
+        auto it = _touches.find(id);
+        if (it == _touches.end()) continue;
+        it->second->moveTo(location);
+        tracked.push_back(it->second);
+        if (phase != TouchPhase::MOVED) _touches.erase(it);
+    }
+    return tracked;
+}
+
+bool EventDispatcher::deliverOneByOne(EventListenerTouchOneByOne& listener, TouchPhase phase, Touch* touch) {
+    const int id = touch->getId();
+    if (phase == TouchPhase::BEGAN) {
+        if (!listener.onTouchBegan || !listener.onTouchBegan(touch)) return false;
+        listener.claimedTouches.push_back(id);
+        return listener.isSwallowTouches();
+    }
+    if (!hasClaimed(listener, id)) return false;
+    if (phase == TouchPhase::MOVED && listener.onTouchMoved) listener.onTouchMoved(touch);
+    if (phase == TouchPhase::ENDED && listener.onTouchEnded) listener.onTouchEnded(touch);
+    if (phase == TouchPhase::CANCELLED && listener.onTouchCancelled) listener.onTouchCancelled(touch);
+    return listener.isSwallowTouches();
+}
+
+void EventDispatcher::dispatchTouches(TouchPhase phase, const std::vector<std::pair<int, Vec2>>& input) {
+    const std::vector<RefPtr<Touch>> touches = trackTouches(phase, input);
+    if (touches.empty()) return;
+    const auto oneByOne = orderedListeners(EventListener::Type::TOUCH_ONE_BY_ONE);
+    std::vector<Touch*> unswallowed;
+    for (const RefPtr<Touch>& touch : touches) {
+        bool swallowed = false;
+        for (const auto& listener : oneByOne) {
+            auto& single = static_cast<EventListenerTouchOneByOne&>(*listener);
+            if (single.isRegistered() && deliverOneByOne(single, phase, touch.get())) {
+                swallowed = true;
+                break;
+            }
+        }
+        if (!swallowed) unswallowed.push_back(touch.get());
+    }
+    if (phase == TouchPhase::ENDED || phase == TouchPhase::CANCELLED) {
+        for (const auto& listener : _listeners)
+            if (listener->getType() == EventListener::Type::TOUCH_ONE_BY_ONE)
+                for (const RefPtr<Touch>& touch : touches)
+                    std::erase(static_cast<EventListenerTouchOneByOne&>(*listener).claimedTouches,
+                               touch->getId());
+    }
+    if (unswallowed.empty()) return;
+    for (const auto& listener : orderedListeners(EventListener::Type::TOUCH_ALL_AT_ONCE)) {
+        auto& all = static_cast<EventListenerTouchAllAtOnce&>(*listener);
+        if (!all.isRegistered()) continue;
+        const auto& callback = phase == TouchPhase::BEGAN   ? all.onTouchesBegan
+                               : phase == TouchPhase::MOVED ? all.onTouchesMoved
+                               : phase == TouchPhase::ENDED ? all.onTouchesEnded
+                                                            : all.onTouchesCancelled;
+        if (callback) callback(unswallowed);
+    }
+}
+
+}  // namespace engine

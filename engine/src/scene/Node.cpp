@@ -1,0 +1,135 @@
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/input/EventDispatcher.h"
+#include "engine/platform/Director.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+namespace {
+
+// Insertion order shared by all nodes, so equal-z siblings keep the order they were added in.
+uint64_t nextOrderOfArrival() {
+    static uint64_t counter = 0;
+    return ++counter;
+}
+
+}  // namespace
+
+Node* Node::create() {
+    auto* node = new Node();
+    if (!node->init()) {
+        node->release();
+        return nullptr;
+    }
+    node->autorelease();
+    return node;
+}
+
+Node::~Node() {
+    for (Node* child : _children) {
+        child->_parent = nullptr;
+        child->release();
+    }
+    if (_updateScheduled) Director::getInstance().unscheduleUpdate(this);
+    EventDispatcher::getInstance().removeEventListenersForNode(this);
+}
+
+void Node::addChild(Node* child) { addChild(child, child ? child->_localZOrder : 0); }
+
+void Node::addChild(Node* child, int localZOrder) { addChild(child, localZOrder, child ? child->_tag : 0); }
+
+void Node::addChild(Node* child, int localZOrder, int tag) {
+    assert(child && child != this && "a node cannot be its own child");
+    assert(!child->_parent && "a node has one parent: remove it first");
+    if (!child || child == this || child->_parent) return;
+    child->retain();
+    child->_parent = this;
+    child->_tag = tag;
+    child->_localZOrder = localZOrder;
+    child->_orderOfArrival = nextOrderOfArrival();
+    // Appending in z order is the common case and keeps the list sorted without a sort.
+    if (!_children.empty() && _children.back()->_localZOrder > localZOrder) _childrenDirty = true;
+    _children.push_back(child);
+    child->updateDisplayedOpacity(_cascadeOpacity ? _displayedOpacity : 255);
+    child->updateDisplayedColor(_cascadeColor ? _displayedColor : Color3B::WHITE);
+    if (_running) child->onEnter();
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+    auto it = std::find(_children.begin(), _children.end(), child);
+    if (it == _children.end()) return;
+    if (child->_running) child->onExit();
+    if (cleanup) child->cleanup();
+    // onExit may have changed the list (a child removing a sibling): look the child up again.
+    it = std::find(_children.begin(), _children.end(), child);
+    if (it == _children.end()) return;
+    _children.erase(it);
+    child->_parent = nullptr;
+    child->release();
+}
+
+void Node::removeChildByTag(int tag, bool cleanup) {
+    if (Node* child = getChildByTag(tag)) removeChild(child, cleanup);
+}
+
+void Node::removeAllChildren(bool cleanup) {
+    std::vector<Node*> children = _children;
+    for (Node* child : children) child->retain();
+    for (Node* child : children) removeChild(child, cleanup);
+    for (Node* child : children) child->release();
+}
+
+void Node::removeFromParent(bool cleanup) {
+    if (_parent) _parent->removeChild(this, cleanup);
+}
+
+Node* Node::getChildByTag(int tag) const {
+    for (Node* child : getChildren())
+        if (child->_tag == tag) return child;
+    return nullptr;
+}
+
+Node* Node::getChildByName(const std::string& name) const {
+    for (Node* child : getChildren())
+        if (child->_name == name) return child;
+    return nullptr;
+}
+
+const std::vector<Node*>& Node::getChildren() const {
+    sortChildrenIfNeeded();
+    return _children;
+}
+
+void Node::sortChildrenIfNeeded() const {
+    if (!_childrenDirty) return;
+    std::sort(_children.begin(), _children.end(), [](const Node* lhs, const Node* rhs) {
+        if (lhs->_localZOrder != rhs->_localZOrder) return lhs->_localZOrder < rhs->_localZOrder;
+        return lhs->_orderOfArrival < rhs->_orderOfArrival;
+    });
+    _childrenDirty = false;
+}
+
+void Node::setLocalZOrder(int z) {
+    if (z == _localZOrder) return;
+    _localZOrder = z;
+    // A reordered node goes behind the siblings it now shares its z with, as if newly added.
+    _orderOfArrival = nextOrderOfArrival();
+    if (_parent) _parent->_childrenDirty = true;
+}
+
+Scene* Node::getScene() const {
+    const Node* root = this;
+    while (root->_parent) root = root->_parent;
+    return dynamic_cast<Scene*>(const_cast<Node*>(root));
+}
+
+void Node::draw(Renderer& renderer, const AffineTransform& toWorld) {
+    (void)renderer;
+    (void)toWorld;
+}
+
+}  // namespace engine

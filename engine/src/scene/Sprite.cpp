@@ -1,0 +1,146 @@
+#include "engine/scene/Sprite.h"
+
+#include "engine/assets/SpriteFrame.h"
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/assets/Texture.h"
+#include "engine/assets/TextureCache.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Director.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+namespace {
+
+template <typename Init>
+Sprite* finish(Sprite* sprite, Init&& init) {
+    if (!init(sprite)) {
+        sprite->release();
+        return nullptr;
+    }
+    sprite->autorelease();
+    return sprite;
+}
+
+float pointsPerPixel() {
+    const float factor = Director::getInstance().getContentScaleFactor();
+    return factor > 0 ? 1.0f / factor : 1.0f;
+}
+
+}  // namespace
+
+Sprite::Sprite() { setAnchorPoint(Vec2(0.5f, 0.5f)); }
+Sprite::~Sprite() = default;
+
+Sprite* Sprite::create() {
+    return finish(new Sprite(), [](Sprite* s) { return s->init(); });
+}
+
+Sprite* Sprite::create(const std::string& file) {
+    return finish(new Sprite(), [&](Sprite* s) { return s->initWithFile(file); });
+}
+
+Sprite* Sprite::create(const std::string& file, const Rect& textureRect) {
+    Texture* texture = TextureCache::getInstance().addImage(file);
+    return finish(new Sprite(),
+                  [&](Sprite* s) { return texture && s->initWithTexture(texture, textureRect); });
+}
+
+Sprite* Sprite::createWithSpriteFrameName(const std::string& frameName) {
+    return finish(new Sprite(), [&](Sprite* s) { return s->initWithSpriteFrameName(frameName); });
+}
+
+Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
+    return finish(new Sprite(), [&](Sprite* s) { return s->initWithSpriteFrame(frame); });
+}
+
+Sprite* Sprite::createWithTexture(Texture* texture) {
+    if (!texture) return nullptr;
+    const Rect whole(0, 0, static_cast<float>(texture->getPixelsWide()),
+                     static_cast<float>(texture->getPixelsHigh()));
+    return createWithTexture(texture, whole);
+}
+
+Sprite* Sprite::createWithTexture(Texture* texture, const Rect& textureRect) {
+    return finish(new Sprite(), [&](Sprite* s) { return s->initWithTexture(texture, textureRect); });
+}
+
+bool Sprite::init() { return true; }
+
+bool Sprite::initWithFile(const std::string& file) {
+    Texture* texture = TextureCache::getInstance().addImage(file);
+    if (!texture) return false;
+    const Rect whole(0, 0, static_cast<float>(texture->getPixelsWide()),
+                     static_cast<float>(texture->getPixelsHigh()));
+    return initWithTexture(texture, whole);
+}
+
+bool Sprite::initWithTexture(Texture* texture, const Rect& rect) {
+    if (!texture) return false;
+    setTexture(texture);
+    setTextureRect(rect);
+    return true;
+}
+
+bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
+    if (!frame) return false;
+    setSpriteFrame(frame);
+    return true;
+}
+
+bool Sprite::initWithSpriteFrameName(const std::string& frameName) {
+    SpriteFrame* frame = SpriteFrameCache::getInstance().getSpriteFrameByName(frameName);
+    if (!frame) {
+        log("Sprite", "no sprite frame named '" + frameName + "'");
+        return false;
+    }
+    return initWithSpriteFrame(frame);
+}
+
+void Sprite::setSpriteFrame(SpriteFrame* frame) {
+    if (!frame) return;
+    _frame = frame;
+    _texture = frame->getTexture();
+    _textureRect = frame->getRect();
+    const Size original = frame->getOriginalSize();
+    const Size pixels = original.width > 0 && original.height > 0 ? original : frame->getRect().size;
+    setContentSize(pixels * pointsPerPixel());
+}
+
+bool Sprite::setSpriteFrame(const std::string& frameName) {
+    SpriteFrame* frame = SpriteFrameCache::getInstance().getSpriteFrameByName(frameName);
+    if (!frame) return false;
+    setSpriteFrame(frame);
+    return true;
+}
+
+void Sprite::setTexture(Texture* texture) { _texture = texture; }
+
+void Sprite::setTextureRect(const Rect& rect) {
+    // A plain rectangle is untrimmed: it no longer describes the frame it may have come from.
+    _frame = nullptr;
+    _textureRect = rect;
+    setContentSize(rect.size * pointsPerPixel());
+}
+
+void Sprite::draw(Renderer& renderer, const AffineTransform& toWorld) {
+    if (!_texture || getDisplayedOpacity() == 0) return;
+    const Color4B tint(getDisplayedColor(), getDisplayedOpacity());
+    if (!_frame) {
+        renderer.drawTexture(_texture.get(), _textureRect, Rect(Vec2::ZERO, getContentSize()), toWorld, tint);
+        return;
+    }
+    // The trimmed pixels sit at their offset inside the untrimmed content box (y up here).
+    const float scale = pointsPerPixel();
+    const Rect& rect = _frame->getRect();
+    const Size original = _frame->getOriginalSize();
+    const Vec2 topLeft = original.width > 0 && original.height > 0 ? _frame->getTrimmedTopLeft() : Vec2::ZERO;
+    const Size content = getContentSize();
+    const Rect dst(topLeft.x * scale, content.height - (topLeft.y + rect.size.height) * scale,
+                   rect.size.width * scale, rect.size.height * scale);
+    // A rotated frame occupies height x width pixels in the atlas.
+    const Rect src = _frame->isRotated() ? Rect(rect.origin, Size(rect.size.height, rect.size.width)) : rect;
+    renderer.drawTexture(_texture.get(), src, dst, toWorld, tint, false, false, _frame->isRotated());
+}
+
+}  // namespace engine
