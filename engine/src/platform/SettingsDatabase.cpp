@@ -1,5 +1,6 @@
 #include "platform/SettingsDatabase.h"
 
+#include <cctype>
 #include <filesystem>
 #include <system_error>
 
@@ -53,8 +54,33 @@ Inspection checkIntegrity(sqlite3* db, Verdict verdict) {
     return {verdict, ""};
 }
 
-// The first statement is where SQLite notices random bytes: the open itself succeeds.
-Inspection inspect(sqlite3* db) {
+std::string fileUri(const std::string& path) {
+    static const char* const HEX = "0123456789ABCDEF";
+    std::string uri = path.starts_with('/') ? "file://" : "file:";
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += {'%', HEX[c >> 4], HEX[c & 15]};
+        }
+    }
+    return uri;
+}
+
+// Random bytes are recognised through a read-only, immutable connection first: a writable one
+// would "roll back" or reset the -journal and -wal beside them, and those are kept with the file.
+// The first statement is where SQLite notices: the open itself succeeds.
+bool isNotADatabase(const std::string& path) {
+    sqlite3* raw = nullptr;
+    const std::string uri = fileUri(path) + "?immutable=1";
+    sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const SqliteHandle probe(raw);
+    sqlite3_int64 id = 0;
+    return raw && (queryInteger(raw, "PRAGMA application_id", id) & 0xff) == SQLITE_NOTADB;
+}
+
+Inspection inspect(const std::string& path, sqlite3* db) {
+    if (isNotADatabase(path)) return {Verdict::NotOurs, "file is not a database"};
     sqlite3_int64 id = 0;
     int rc = queryInteger(db, "PRAGMA application_id", id);
     if (rc != SQLITE_OK) return failure(db, rc);
@@ -138,7 +164,7 @@ enum class Attempt { Ready, MovedAside, Failed };
 Attempt attemptOpen(const std::string& path, bool mayMoveAside, SqliteHandle& db) {
     db = openRaw(path);
     if (!db) return Attempt::Failed;
-    const Inspection inspection = inspect(db.get());
+    const Inspection inspection = inspect(path, db.get());
     if (inspection.verdict == Verdict::Unusable ||
         (inspection.verdict == Verdict::NotOurs && !mayMoveAside)) {
         report(path, "cannot use the settings store: " + inspection.reason);
