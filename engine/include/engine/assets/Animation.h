@@ -2,17 +2,18 @@
 
 #include <vector>
 
+#include "engine/assets/SpriteFrame.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
-#include "engine/assets/SpriteFrame.h"
 
 namespace engine {
 
 // Frames shown for `delayPerUnit` seconds each, `loops` times.
 class Animation : public Ref {
 public:
-    static Animation* createWithSpriteFrames(const std::vector<SpriteFrame*>& frames,
-                                             float delayPerUnit, unsigned loops = 1);
+    // Null entries (frames the cache did not have) are left out.
+    static Animation* createWithSpriteFrames(const std::vector<SpriteFrame*>& frames, float delayPerUnit,
+                                             unsigned loops = 1);
 
     const std::vector<RefPtr<SpriteFrame>>& getFrames() const { return _frames; }
     float getDelayPerUnit() const { return _delayPerUnit; }
@@ -21,7 +22,9 @@ public:
     void setLoops(unsigned loops) { _loops = loops; }
     void setRestoreOriginalFrame(bool restore) { _restoreOriginalFrame = restore; }
     bool getRestoreOriginalFrame() const { return _restoreOriginalFrame; }
-    float getDuration() const { return _delayPerUnit * static_cast<float>(_frames.size()) * static_cast<float>(_loops); }
+    float getDuration() const {
+        return _delayPerUnit * static_cast<float>(_frames.size()) * static_cast<float>(_loops);
+    }
 
 private:
     Animation() = default;

@@ -10,7 +10,9 @@ namespace engine {
 
 // Finds content files. A relative name is tried in every search path, and inside each search
 // path in every resolution directory in order; the resolution list starts with the empty
-// directory, so the plain path is tried before e.g. "img/medium/".
+// directory, so the plain path is tried before e.g. "img/medium/". Without any search path,
+// names are relative to the working directory. Entries keep a trailing slash; adding an entry
+// that is already listed changes nothing.
 class FileUtils {
 public:
     static FileUtils& getInstance();
@@ -26,16 +28,22 @@ public:
     // are when the file exists.
     std::string fullPathForFilename(const std::string& filename) const;
     bool isFileExist(const std::string& filename) const;
+
+    static constexpr size_t MAX_FILE_BYTES = 64u << 20;
+
     // Whole file; empty when missing or larger than maxBytes (64 MiB by default).
-    std::string getStringFromFile(const std::string& filename) const;
-    Data getDataFromFile(const std::string& filename) const;
+    std::string getStringFromFile(const std::string& filename, size_t maxBytes = MAX_FILE_BYTES) const;
+    Data getDataFromFile(const std::string& filename, size_t maxBytes = MAX_FILE_BYTES) const;
+    // Reads a file by its exact path (no search). nullopt when missing, unreadable or larger than
+    // maxBytes; `why` then gets a short reason for the caller's log line ("not found", ...).
+    static std::optional<std::string> readText(const std::string& path, size_t maxBytes = MAX_FILE_BYTES,
+                                               std::string* why = nullptr);
     // The directory part of a path, with its trailing slash ("a/b/" for "a/b/c.png").
     static std::string directoryOf(const std::string& path);
     std::string getWritablePath() const { return _writablePath; }
     void setWritablePath(const std::string& path) { _writablePath = path; }
 
-    static constexpr size_t MAX_FILE_BYTES = 64u << 20;
-
+    // Back to no search path, the resolution list {""} and no writable path; for tests.
     void reset();
 
 private:

@@ -6,20 +6,16 @@
 #include <vector>
 
 #include "engine/base/RefPtr.h"
+#include "engine/base/ValueMap.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 
 class Sprite;
 class Texture;
-
-// A property value of a map object or layer; TMX typed properties are kept as their text.
-using ValueMap = std::map<std::string, std::string>;
-
-// Reads a property as a number; the default when absent or not a whole number.
-float valueAsFloat(const ValueMap& map, const std::string& key, float fallback = 0);
-int valueAsInt(const ValueMap& map, const std::string& key, int fallback = 0);
-std::string valueAsString(const ValueMap& map, const std::string& key, const std::string& fallback = {});
+class TileSource;
+struct TmxMap;
+struct TmxTileLayer;
 
 // One tile layer of a map: a node holding one sprite per non-empty cell. Cell coordinates are
 // (column, row) with row 0 at the top of the map, as in the TMX file.
@@ -29,6 +25,9 @@ public:
     Size getLayerSize() const { return _layerSize; }  // in cells
     // Global tile id without flip flags; 0 for an empty cell or a cell outside the layer.
     uint32_t getTileGIDAt(const Vec2& cell) const;
+    // The cell's TMX flip flags (the gid's top four bits, e.g. 0x80000000 horizontal); 0 when
+    // the tile is drawn as it is in the tileset.
+    uint32_t getTileFlagsAt(const Vec2& cell) const;
     // The tile's sprite (a child of the layer), or null for an empty or outside cell.
     Sprite* getTileAt(const Vec2& cell) const;
     void removeTileAt(const Vec2& cell);
@@ -36,16 +35,26 @@ public:
     Vec2 getPositionAt(const Vec2& cell) const;
     const ValueMap& getProperties() const { return _properties; }
 
-    // Internal: built by TileMap.
+    // Removing a tile sprite by any means (removeFromParent too) empties its cell.
+    void removeChild(Node* child, bool cleanup = true) override;
+
+    // Internal: built by TileMap. `gid` may carry the TMX flip flags: the layer turns the sprite
+    // accordingly and places it on the cell (bottom-left corner on the cell's, anchor (0, 0)
+    // for an unturned tile; turned tiles are centred on the cell, which for square tiles keeps
+    // the bounding box on the cell).
     static TileMapLayer* create(const std::string& name, Size layerSize, Size tileSize);
     void setTile(int column, int row, uint32_t gid, Sprite* sprite);
     void setProperties(ValueMap properties) { _properties = std::move(properties); }
 
 private:
+    // Index of a cell in the row-major arrays; -1 outside the layer.
+    long cellIndex(const Vec2& cell) const;
+    void clearCell(size_t index);
+
     std::string _layerName;
     Size _layerSize;
     Size _tileSize;
-    std::vector<uint32_t> _gids;
+    std::vector<uint32_t> _gids;    // flip flags kept
     std::vector<Sprite*> _sprites;  // children; not owning
     ValueMap _properties;
 };
@@ -93,6 +102,10 @@ protected:
     bool initWithFile(const std::string& tmxFile);
 
 private:
+    bool build(const TmxMap& map, const TileSource& tiles, std::string& error);
+    TileMapLayer* buildLayer(const TmxTileLayer& layer, const TileSource& tiles, float scale,
+                             std::string& error);
+
     Size _mapSize;
     Size _tileSize;
     std::vector<TileMapLayer*> _layers;  // children; not owning

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+namespace tinyxml2 {
+class XMLElement;
+}
+
+namespace engine {
+
+// Typed, strictly parsed attributes of one XML element. The first bad or missing attribute is
+// kept as the error ("<layer> width='12abc' is not a whole number"); later reads then return
+// their fallbacks, so a parser can read a whole element and check ok() once.
+class XmlFields {
+public:
+    XmlFields(const tinyxml2::XMLElement& element, std::string& error);
+
+    bool has(const char* name) const;
+    std::string text(const char* name, const char* fallback = "") const;
+    // An absent optional attribute gives the fallback; a present one must be a number within
+    // [min, max].
+    int integer(const char* name, int fallback, int min, int max);
+    int required(const char* name, int min, int max);
+    float real(const char* name, float fallback);
+    bool flag(const char* name, bool fallback);  // "0" / "1"
+    bool ok() const { return _error.empty(); }
+
+private:
+    void fail(const char* name, const char* what);
+    const tinyxml2::XMLElement& _element;
+    std::string& _error;
+};
+
+}  // namespace engine
