@@ -1,7 +1,8 @@
 // contentgen: builds the game's resources/ from the text sources in content/.
 //
-//   contentgen --out DIR [--content DIR]
+//   contentgen --out DIR [--content DIR] [--images-only]
 //
+// --images-only skips sounds, fonts, texts and the checks: for quick looks at the art.
 // Everything is deterministic: the same sources give the same bytes.
 #include <unistd.h>
 
@@ -65,9 +66,11 @@ void buildImages(const std::string& content, const std::string& out, Generated& 
         for (const auto& r : kResolutions)
             writeFile(out + "/img/" + r.folder + "/" + ts + ".png", encodePng(scaled(img, r.factor)));
     }
-    const Image& launch = art.frame("launch_screen").image;
-    for (const auto& r : kResolutions)
-        writeFile(out + "/img/" + r.folder + "/LaunchScreenBackground.png", encodePng(scaled(launch, r.factor)));
+    if (art.has("launch_screen")) {
+        const Image& launch = art.frame("launch_screen").image;
+        for (const auto& r : kResolutions)
+            writeFile(out + "/img/" + r.folder + "/LaunchScreenBackground.png", encodePng(scaled(launch, r.factor)));
+    }
 
     for (const auto& src : filesIn(content + "/levels", ".map")) {
         LevelMap map = readLevel(src, art);
@@ -119,7 +122,7 @@ void copyJson(const std::string& content, const std::string& out) {
 }
 
 int usage() {
-    std::cerr << "usage: contentgen --out DIR [--content DIR]\n";
+    std::cerr << "usage: contentgen --out DIR [--content DIR] [--images-only]\n";
     return 2;
 }
 
@@ -127,9 +130,11 @@ int usage() {
 
 int main(int argc, char** argv) {
     std::string content = CONTENTGEN_DEFAULT_CONTENT, out;
+    bool imagesOnly = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--out" && i + 1 < argc) out = argv[++i];
+        else if (a == "--images-only") imagesOnly = true;
         else if (a == "--content" && i + 1 < argc) content = argv[++i];
         else return usage();
     }
@@ -139,6 +144,7 @@ int main(int argc, char** argv) {
         for (const char* sub : {"img", "audio", "fonts", "json"}) fs::remove_all(fs::path(out) / sub);
         Generated g;
         buildImages(content, out, g);
+        if (imagesOnly) return 0;
         copyFonts(content, out, g);
         copyJson(content, out);
         buildAudio(content, out, g);
