@@ -31,7 +31,8 @@ bool ScrollView::init(const Size& viewSize) {
     _container = Node::create();
     _container->setAnchorPoint(Vec2::ZERO);
     _container->setContentSize(viewSize);
-    Layer::addChild(_container);
+    // Qualified and with all three arguments: the shorter forms would land in our own overrides.
+    Layer::addChild(_container, 0, INVALID_TAG);
     setViewSize(viewSize);
     return true;
 }

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "engine/base/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/RunningScene.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using engine::Color4B;
+using engine::Label;
+using engine::Size;
+using engine::TextHAlignment;
+using engine::TextVAlignment;
+
+const std::string FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+class LabelTest : public testing_support::RunningSceneTest {};
+
+TEST_F(LabelTest, ContentSizeFollowsTheText) {
+    Label* label = Label::createWithTTF("Hi", FONT, 20);
+    ASSERT_NE(label, nullptr);
+    const Size shortText = label->getContentSize();
+    EXPECT_GT(shortText.width, 0);
+    EXPECT_GE(shortText.height, 20);
+
+    label->setString("Hi there, a longer line");
+    EXPECT_GT(label->getContentSize().width, 3 * shortText.width);
+    EXPECT_EQ(label->getContentSize().height, shortText.height);
+
+    label->setString("two\nlines");
+    EXPECT_GT(label->getContentSize().height, 1.8f * shortText.height);
+
+    label->setFontSize(40);
+    EXPECT_GT(label->getContentSize().height, 3.6f * shortText.height);
+}
+
+TEST_F(LabelTest, BoxWidthWrapsLongTextAndFixesTheWidth) {
+    const std::string text = "a sentence long enough to need several lines in a narrow box";
+    Label* free = Label::createWithTTF(text, FONT, 16);
+    Label* boxed = Label::createWithTTF(text, FONT, 16, Size(120, 0));
+    ASSERT_NE(free, nullptr);
+    ASSERT_NE(boxed, nullptr);
+    EXPECT_GT(free->getContentSize().width, 120);
+    EXPECT_EQ(boxed->getContentSize().width, 120);
+    EXPECT_GT(boxed->getContentSize().height, 3 * free->getContentSize().height);
+
+    boxed->setDimensions(120, 300);
+    EXPECT_EQ(boxed->getContentSize(), Size(120, 300));
+    boxed->setMaxLineWidth(0);
+    EXPECT_EQ(boxed->getContentSize(), free->getContentSize());
+}
+
+TEST_F(LabelTest, RerendersOnlyWhenSomethingChanges) {
+    Label* label = Label::createWithTTF("score", FONT, 18, Size(200, 0));
+    ASSERT_NE(label, nullptr);
+    const int initial = label->getRenderCount();
+
+    label->setString("score");
+    label->setTextColor(Color4B(255, 255, 255, 255));
+    label->setFontSize(18);
+    label->setDimensions(200, 0);
+    label->setPosition(10, 10);
+    label->setColor(engine::Color3B::RED);
+    EXPECT_EQ(label->getRenderCount(), initial) << "nothing that shapes the text changed";
+
+    const std::function<void()> changes[] = {
+        [&] { label->setString("score 10"); },
+        [&] { label->setTextColor(Color4B(255, 0, 0, 255)); },
+        [&] { label->setFontSize(24); },
+        [&] { label->setDimensions(150, 0); },
+    };
+    int expected = initial;
+    for (const auto& change : changes) {
+        change();
+        EXPECT_EQ(label->getRenderCount(), ++expected);
+    }
+}
+
+TEST_F(LabelTest, UnusableFontGivesNoLabelAndOneLineNamingTheFile) {
+    testing_support::TempDir dir;
+    const std::string notAFont = dir.file("broken.ttf");
+    testing_support::writeFile(notAFont, "these bytes are not a TrueType font");
+    for (const std::string& file : {dir.file("missing.ttf"), notAFont}) {
+        engine::clearLoggedLines();
+        EXPECT_EQ(Label::createWithTTF("text", file, 20), nullptr) << file;
+        ASSERT_EQ(engine::loggedLines().size(), 1u) << file;
+        EXPECT_NE(engine::loggedLines().front().find(file), std::string::npos)
+            << engine::loggedLines().front();
+    }
+}
+
+// Draws a label offscreen and returns the range of columns holding text pixels.
+std::pair<int, int> inkColumns(Label* label, const std::function<bool(Color4B)>& isInk) {
+    auto renderer = engine::Renderer::createOffscreen(320, 240);
+    renderer->beginFrame(Color4B(0, 0, 0, 255));
+    engine::Director::getInstance().drawScene(*renderer);
+    renderer->endFrame();
+    int first = -1, last = -1;
+    const int top = 240 - static_cast<int>(label->getContentSize().height);
+    for (int x = 0; x < 320; ++x) {
+        for (int y = top; y < 240; ++y) {
+            if (!isInk(renderer->readPixel(x, y))) continue;
+            if (first < 0) first = x;
+            last = x;
+        }
+    }
+    return {first, last};
+}
+
+TEST_F(LabelTest, DrawsInItsColourAlignedInsideTheBox) {
+    const auto isRed = [](Color4B c) { return c.r > 128 && c.g < 60 && c.b < 60; };
+    struct Case {
+        TextHAlignment alignment;
+        int minFirst, maxLast;
+    } cases[] = {{TextHAlignment::LEFT, 0, 150}, {TextHAlignment::RIGHT, 150, 300}};
+    for (const Case& c : cases) {
+        scene->removeAllChildren();
+        Label* label = Label::createWithTTF("IIII", FONT, 24, Size(300, 0), c.alignment, TextVAlignment::TOP);
+        ASSERT_NE(label, nullptr);
+        label->setAnchorPoint(engine::Vec2::ZERO);
+        label->setTextColor(Color4B(255, 0, 0, 255));
+        scene->addChild(label);
+        const auto [first, last] = inkColumns(label, isRed);
+        ASSERT_GE(first, 0) << "no text drawn";
+        EXPECT_GE(first, c.minFirst);
+        EXPECT_LE(last, c.maxLast);
+    }
+}
+
+TEST_F(LabelTest, TransparentTextColourDrawsNothing) {
+    Label* label = Label::createWithTTF("IIII", FONT, 24);
+    ASSERT_NE(label, nullptr);
+    label->setAnchorPoint(engine::Vec2::ZERO);
+    label->setTextColor(Color4B(255, 0, 0, 0));
+    scene->addChild(label);
+    const auto [first, last] = inkColumns(label, [](Color4B c) { return c.r > 0 || c.g > 0 || c.b > 0; });
+    EXPECT_EQ(first, -1);
+}
+
+}  // namespace
