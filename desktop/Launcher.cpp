@@ -1,12 +1,60 @@
 #include "Launcher.h"
 
 #include <cstdio>
+#include <cstdlib>
+
+#include "DataPaths.h"
+#include "InputScript.h"
+#include "Language.h"
+#include "Options.h"
+#include "Session.h"
 
 namespace leapling {
 
-int runLauncher(int, char**) {
-    std::fprintf(stderr, "leapling: the launcher is being built\n");
-    return 1;
+namespace {
+
+// Fills in the defaults and checks what can be checked before anything starts; returns the
+// first problem, or "".
+std::string completeOptions(LauncherOptions& options) {
+    LaunchOptions& launch = options.launch;
+    if (launch.resources.empty())
+        launch.resources = defaultResourcesDir();
+    else if (!isDirectory(launch.resources))
+        return launch.resources + ": no such folder (--resources)";
+    if (launch.language.empty())
+        launch.language = languageFromEnvironment([](const char* name) { return std::getenv(name); });
+    std::string error;
+    if (launch.dataDir.empty() && (launch.dataDir = defaultDataDir(error)).empty()) return error;
+    if (!prepareDirectory(launch.dataDir, error)) return error;
+    for (const std::string* file : {&options.screenshot, &options.report, &options.record})
+        if (!file->empty() && !parentDirectoryExists(*file)) return *file + ": its folder does not exist";
+    return {};
+}
+
+int usageError(const std::string& message) {
+    std::fprintf(stderr, "leapling: %s\n", message.c_str());
+    return EXIT_USAGE;
+}
+
+}  // namespace
+
+int runLauncher(int argc, char** argv) {
+    ParsedOptions parsed = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) return usageError(parsed.error);
+    LauncherOptions& options = parsed.options;
+    if (options.help) {
+        std::fputs(usageText().c_str(), stdout);
+        return EXIT_NORMAL;
+    }
+    if (options.version) {
+        std::printf("leapling %s\n", LEAPLING_VERSION);
+        return EXIT_NORMAL;
+    }
+    if (const std::string problem = completeOptions(options); !problem.empty()) return usageError(problem);
+    ParsedScript script;
+    if (!options.script.empty()) script = readInputScript(options.script);
+    if (!script.error.empty()) return usageError(script.error);
+    return runSession(options, std::move(script.events));
 }
 
 }  // namespace leapling

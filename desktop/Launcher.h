@@ -2,8 +2,13 @@
 
 namespace leapling {
 
+// Exit codes of the program.
+inline constexpr int EXIT_NORMAL = 0;
+inline constexpr int EXIT_CONTENT = 1;  // content problems, or a game that cannot start
+inline constexpr int EXIT_USAGE = 2;    // bad command line
+
 // The whole desktop program: parses the command line, runs the game (or the engine demo) and
-// returns the process exit code (0 normal end, 1 content problems, 2 bad command line).
+// returns the process exit code.
 int runLauncher(int argc, char** argv);
 
 }  // namespace leapling
