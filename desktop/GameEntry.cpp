@@ -1,20 +1,39 @@
 #include "GameEntry.h"
 
-#include <cstdio>
+#include <iostream>
 
-#include "engine/platform/Application.h"
+#include "app/GameApplication.h"
+#include "app/LaunchHooks.h"
+#include "app/ProgressReport.h"
+#include "app/check/ContentCheck.h"
+#include "engine/assets/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/platform/SettingsStore.h"
 
 namespace leapling {
 
-std::unique_ptr<engine::Application> createGameApplication(const LaunchOptions&) { return nullptr; }
-
-int runContentCheck(const LaunchOptions& options) {
-    std::printf("checked %s: 0 errors, 0 warnings\n", options.resources.c_str());
-    return 0;
+std::unique_ptr<engine::Application> createGameApplication(const LaunchOptions& options) {
+    engine::log("main", "createGameApplication: resources " + options.resources + ", language " +
+                            (options.language.empty() ? "en" : options.language));
+    engine::FileUtils::getInstance().addSearchPath(options.resources, true);
+    if (!options.dataDir.empty()) engine::SettingsStore::setPath(options.dataDir + "/settings.db");
+    auto application = std::make_unique<GameApplication>(LaunchRequest{options.world, options.level});
+    if (!options.language.empty()) application->setCurrentLanguageCode(options.language);
+    // Headless runs are tests and bots: they must not open a browser.
+    application->setOpenURLEnabled(!options.headless);
+    return application;
 }
 
-std::string gameReportMembers() { return {}; }
+int runContentCheck(const LaunchOptions& options) { return checkContent(options.resources, std::cout); }
 
-std::string launchError() { return {}; }
+std::string gameReportMembers() {
+    std::string level = levelReportMembers();
+    return (level.empty() ? "" : level + ", ") + progressReportMember();
+}
+
+std::string launchError() {
+    auto* application = dynamic_cast<GameApplication*>(engine::Application::getInstance());
+    return application ? application->getLaunchError() : std::string();
+}
 
 }  // namespace leapling

@@ -41,20 +41,28 @@ Gamedata& Gamedata::getInstance() {
 }
 
 Gamedata::Gamedata() {
-    GameConfig& config = GameConfig::getInstance();
-    playerReviveCash = config.getGameplayConfig().revive_start_cash;
+    playerReviveCash = GameConfig::getInstance().getGameplayConfig().revive_start_cash;
     UserDefaults::getAudioFromUserdefaults(audioFxEnabled, musicEnabled);
-    for (int world = 0; world < config.getWorldCount(); ++world) {
+    fitToCatalogue();
+}
+
+void Gamedata::fitToCatalogue() {
+    GameConfig& config = GameConfig::getInstance();
+    for (int world = static_cast<int>(unlockedWorlds.size()); world < config.getWorldCount(); ++world) {
         unlockedWorlds.push_back(world == 0 ? 1 : 0);
+    }
+    for (int world = 0; world < config.getWorldCount(); ++world) {
         auto levels = static_cast<size_t>(config.getLevelCountForWorld(world));
         std::vector<int32_t>& unlocked = unlockedLevels[world];
-        unlocked.assign(levels, 0);
-        if (!unlocked.empty()) unlocked[0] = 1;
-        starMap[world].assign(levels, 0);
+        std::vector<int32_t>& stars = starMap[world];
+        if (unlocked.empty() && levels > 0) unlocked.push_back(1);
+        if (unlocked.size() < levels) unlocked.resize(levels, 0);
+        if (stars.size() < levels) stars.resize(levels, 0);
     }
 }
 
 void Gamedata::loadData() {
+    fitToCatalogue();
     playerReviveCash = UserDefaults::getReviveCashFromUserdefaults(playerReviveCash);
     playerTotalCash = UserDefaults::getTotalCashFromUserdefaults(playerTotalCash);
     playerId = UserDefaults::getPlayerIdFromUserdefaults(playerId);

@@ -8,8 +8,8 @@
 // The player's progress while the game runs: unlocked worlds and levels, star codes, money,
 // revive price, player figure, audio switches and granted sharing rewards. Changes are written
 // to the settings store when they are made (UserDefaults); loadData reads everything back once
-// at start-up. The table sizes follow the world catalogue as it is at the first use, so the
-// catalogue must be read (GameConfig::parseGameObjects) before.
+// at start-up. The table sizes follow the world catalogue (GameConfig::parseGameObjects): they
+// are sized at the first use and grown by loadData if the catalogue was read only afterwards.
 //
 // A star code is 100 × first star + 10 × second + third. World and level indices outside the
 // catalogue are ignored (reads answer "locked" and "no stars").
@@ -19,6 +19,7 @@ public:
     Gamedata(const Gamedata&) = delete;
     Gamedata& operator=(const Gamedata&) = delete;
 
+    // Replaces the state with what the store holds; entries the store lacks keep their values.
     void loadData();
     // Writes every level-unlock record and the world-unlock record, all in one transaction.
     void saveData();
@@ -57,6 +58,8 @@ public:
 private:
     Gamedata();
     ~Gamedata() = default;
+    // Adds the worlds and levels the tables lack (world 0 and every first level unlocked).
+    void fitToCatalogue();
 
     std::vector<int32_t> unlockedWorlds;
     std::map<int, std::vector<int32_t>> unlockedLevels;

@@ -1,0 +1,37 @@
+#include "app/check/CheckReport.h"
+#include "app/check/Checks.h"
+#include "app/check/ContentCheck.h"
+#include "config/Constants.h"
+#include "config/GameConfig.h"
+
+namespace {
+
+// The effects the game's own code plays by name.
+std::vector<std::string> gameSoundNames() {
+    const Constants& names = Constants::getInstance();
+    return {names.shootSound,    names.jumpSound, names.endSound,     names.shakeSound,
+            names.gameoverSound, names.hitSound,  names.explodeSound, names.startSound};
+}
+
+}  // namespace
+
+void checkAudio(CheckContext& context) {
+    GameConfig& config = GameConfig::getInstance();
+    const std::string& extension = Constants::getInstance().audioFileExtension;
+    std::map<std::string, std::string> table = config.getAudioMap();
+    for (const auto& [name, path] : table) {
+        std::string file = path + extension;
+        if (!context.fileExists(file)) {
+            context.report.error("json/gameconfig.json", "ressources/audio/" + name,
+                                 "sound file " + file + " not found");
+        }
+    }
+    for (const std::string& name : gameSoundNames()) {
+        if (!table.count(name)) {
+            context.report.warning("json/gameconfig.json", "ressources/audio",
+                                   "no sound named \"" + name + "\"");
+        }
+    }
+    std::string menuMusic = std::string("audio/music_menu") + extension;
+    if (!context.fileExists(menuMusic)) context.report.error(menuMusic, "", "menu music not found");
+}

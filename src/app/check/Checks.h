@@ -1,0 +1,15 @@
+#pragma once
+
+struct CheckContext;
+
+// One checker per kind of content, run in this order by checkContent. Each reports through the
+// context's report (or through reportContentIssue while the game's own readers run).
+
+// json/gameconfig.json: types, required members, the sprite-resolution folders.
+void checkGameConfig(CheckContext& context);
+// Every supported language has its file, with a text for every key the game asks for.
+void checkLocalization(CheckContext& context);
+// json/worlds.json: types, required members, every world's music file.
+void checkWorlds(CheckContext& context);
+// Every sound of the audio table and the menu music has its file.
+void checkAudio(CheckContext& context);
