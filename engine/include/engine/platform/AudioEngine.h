@@ -12,13 +12,16 @@ public:
     static AudioEngine& getInstance();
 
     // Opens the audio device (the dummy driver headless). Safe to call more than once; false
-    // when there is no audio (requests are still logged).
+    // when there is no audio (requests are still logged). The first request opens it too. After
+    // a failure it stays closed until shutdown().
     bool init();
+    // Closes the device and frees every loaded sound; the request log stays.
     void shutdown();
 
     void preloadEffect(const std::string& file);
     void preloadMusic(const std::string& file);
-    // Returns an id (or -1). pitch 1 = normal, pan -1..1, gain 0..1.
+    // Returns the channel that plays it (or -1). pitch 1 = normal, 0.5..2 (resampled: 2 is an
+    // octave higher and half as long), pan -1..1, gain 0..1.
     int playEffect(const std::string& file, bool loop = false, float pitch = 1, float pan = 0,
                    float gain = 1);
     void stopAllEffects();
@@ -28,20 +31,24 @@ public:
     void resumeMusic();
     void setMusicVolume(float volume);
     float getMusicVolume() const { return _musicVolume; }
+    // Scales the gain of effects played from now on.
     void setEffectsVolume(float volume);
     bool isMusicPlaying() const;
     const std::string& getCurrentMusic() const { return _currentMusic; }
 
-    // One line per request, e.g. "playEffect audio/jump.mp3 pitch=1 pan=0 gain=1",
-    // "playMusic audio/music_menu.mp3 loop=1", "stopMusic", "pauseMusic", "resumeMusic",
-    // "setMusicVolume 0.5", "preloadEffect ...", "preloadMusic ...".
+    // One line per request, e.g. "playEffect audio/jump.mp3 pitch=1 pan=0 gain=1" (a looping
+    // effect adds " loop=1"), "playMusic audio/music_menu.mp3 loop=1", "stopMusic" (or
+    // "stopMusic release=1"), "pauseMusic", "resumeMusic", "setMusicVolume 0.5",
+    // "setEffectsVolume 0.5", "stopAllEffects", "preloadEffect ...", "preloadMusic ...".
+    // Numbers are written in their shortest form. Only the newest few thousand lines are kept.
     const std::vector<std::string>& getRequestLog() const { return _requests; }
     void clearRequestLog() { _requests.clear(); }
 
 private:
     AudioEngine() = default;
     struct Impl;
-    Impl* impl();
+    static Impl* impl();
+    void request(std::string line);
     std::vector<std::string> _requests;
     std::string _currentMusic;
     float _musicVolume = 1;
