@@ -84,6 +84,7 @@ public:
 
     // Controls.
     void handleTouch(const engine::Touch* touch, bool moved);
+    void handleTouchesEnded(const std::vector<engine::Touch*>& touches);
     void handleTouchArea(const std::string& action, bool moved);
     void actionLeft();
     void actionRight();
@@ -117,15 +118,18 @@ protected:
     bool loadMap();
     bool initTiledMap();
     bool initTmxObjects();
-    bool placeObject(const std::string& name, const engine::Vec2& point);
-    void placePlayer(const engine::Vec2& point);
+    void placeObject(const std::string& name, const engine::Vec2& point);
+    bool placePlayer(const engine::Vec2& point);
     void addBullets(const GameObject* object);
     void followPlayer();
     bool refuse(const std::string& reason);
 
     void stepObjects(float dt);
     void flashCrashRectangle();
+    // Shows an effect sprite and fades it in and out.
+    static void flashEffect(engine::Node* node, float in, float out);
     void offerRevive();
+    void startPlaying();
     bool isUpgradedFigure() const;
     bool playerIsWithinOneScreenOf(const engine::Vec2& p) const;
 
@@ -144,5 +148,6 @@ protected:
     int coinsTotal = 0;
     int level = 0;
     OutcomeEnum outcome = OutcomeEnum::PLAYING;
+    bool levelEnded = false;  // a level ends once: its money and stars are saved once
     std::string mapFile;
 };

@@ -4,6 +4,10 @@
 
 #include "objects/GameObject.h"
 
+namespace engine {
+class TileMap;
+}
+
 // A pooled projectile: invisible at rest in its owner's ammunition, fired by shootBullet, flies
 // straight for its life time and sinks afterwards. Foe bullets hurt the player; friendly ones
 // destroy what they touch through collisionShoot (run by their owner).
@@ -34,6 +38,8 @@ public:
 
 protected:
     Bullet();
+    // Hides a bullet that has left the map, which returns it to its owner's pool.
+    void returnToPoolWhenOutside(const engine::TileMap* map);
 
     bool bulletRotation = false;
     int32_t lifeTime = 0;

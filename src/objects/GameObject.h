@@ -133,6 +133,15 @@ protected:
     engine::Vec2 stepOffset(float dt) const;
     // True while `p` lies strictly within one visible screen of this object in both axes.
     bool isWithinOneScreen(const engine::Vec2& p) const;
+    // Sleep check shared by enemies and blocks: wakes or parks the object (and its bullets, in
+    // flight or not) by the player's distance; true when it sleeps afterwards.
+    bool sleepCheck();
+    void sleepWithBullets(bool value);
+    void wakeUpNearPlayer();
+    void goToSleepFarFromPlayer();
+    // Tile resolutions shared by the kinds: a ceiling stops the rise; a floor stops a fall only.
+    void stopUnderCeiling(const engine::Rect& overlap);
+    void landWhileFalling(const engine::Rect& overlap);
 
     JumpStateEnum jumpState = NO_JUMP;
     MovementStateEnum movementState = STOP;

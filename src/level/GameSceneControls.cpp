@@ -1,0 +1,143 @@
+// The player's controls: four vertical touch bands whose actions the configuration names, and
+// keys and tilt mapped to the same actions.
+#include "audio/AudioPlayer.h"
+#include "config/Constants.h"
+#include "config/GameConfig.h"
+#include "engine/actions/Actions.h"
+#include "engine/input/KeyCode.h"
+#include "engine/input/Touch.h"
+#include "engine/platform/Director.h"
+#include "engine/scene/Sprite.h"
+#include "level/GameScene.h"
+#include "objects/Player.h"
+
+namespace {
+
+// Halfway between neighbouring control centres (0.1, 0.2, 0.7, 0.9); a bound belongs to the
+// band on its left.
+constexpr float firstBound = 0.15f;
+constexpr float middleBound = 0.45f;
+constexpr float lastBound = 0.8f;
+
+float widthFraction(const engine::Touch* touch) {
+    return touch->getLocation().x / engine::Director::getInstance().getVisibleSize().width;
+}
+
+}  // namespace
+
+std::string GameScene::touchAreaForFraction(float fraction) {
+    const Constants& names = Constants::getInstance();
+    if (fraction <= firstBound) return names.touchControl1;
+    if (fraction <= middleBound) return names.touchControl2;
+    if (fraction <= lastBound) return names.touchControl3;
+    return names.touchControl4;
+}
+
+void GameScene::handleTouch(const engine::Touch* touch, bool moved) {
+    const std::string area = touchAreaForFraction(widthFraction(touch));
+    handleTouchArea(GameConfig::getInstance().getControlConfig(area).type, moved);
+}
+
+void GameScene::handleTouchesEnded(const std::vector<engine::Touch*>& touches) {
+    if (paused) return;
+    // Lifting a finger right of the middle (jump, extra action) keeps the player running.
+    for (const engine::Touch* touch : touches) {
+        if (widthFraction(touch) <= middleBound) player->setMovementState(GameObject::STOP);
+    }
+}
+
+void GameScene::handleTouchArea(const std::string& action, bool moved) {
+    if (action == "left") {
+        actionLeft();
+    } else if (action == "right") {
+        actionRight();
+    } else if (action == "jump") {
+        actionUp(moved);
+    } else if (action == "additional") {
+        actionDown(moved);
+    }
+}
+
+void GameScene::actionLeft() {
+    player->setHeadingState(GameObject::LEFT);
+    player->setMovementState(GameObject::MOVE);
+}
+
+void GameScene::actionRight() {
+    player->setHeadingState(GameObject::RIGHT);
+    player->setMovementState(GameObject::MOVE);
+}
+
+void GameScene::actionUp(bool moved) {
+    if (moved) return;  // sliding into the jump band does not jump
+    const std::string& sound = Constants::getInstance().jumpSound;
+    if (player->getJumpState() == GameObject::NO_JUMP) {
+        player->setJumpState(GameObject::JUMP);
+        AudioPlayer::playFx(sound);
+    } else if (player->getJumpState() == GameObject::JUMPING) {
+        player->setJumpState(GameObject::DOUBLE_JUMP);
+        AudioPlayer::playFx(sound);
+        puffSprite->setPosition(player->getPosition());
+        flashEffect(puffSprite, 0.15f, 0.15f);
+    }
+}
+
+void GameScene::actionDown(bool moved) {
+    if (moved) return;
+    const Constants& names = Constants::getInstance();
+    const std::string button = player->getAdditionalButton();
+    if (button == names.attackAction) {
+        player->attack();
+    } else if (button == names.shootAction) {
+        player->prepareToShoot();
+    } else if (button == names.downAction) {
+        player->setJumpState(GameObject::DIVE);
+    }
+}
+
+void GameScene::onKeyPressed(engine::KeyCode key) {
+    if (paused) return;
+    switch (key) {
+        case engine::KeyCode::KEY_ESCAPE:
+            menuPauseCallback(nullptr);
+            break;
+        case engine::KeyCode::KEY_LEFT_ARROW:
+        case engine::KeyCode::KEY_A:
+            actionLeft();
+            break;
+        case engine::KeyCode::KEY_RIGHT_ARROW:
+        case engine::KeyCode::KEY_D:
+            actionRight();
+            break;
+        case engine::KeyCode::KEY_UP_ARROW:
+        case engine::KeyCode::KEY_W:
+            actionUp(false);
+            break;
+        case engine::KeyCode::KEY_DOWN_ARROW:
+        case engine::KeyCode::KEY_S:
+            actionDown(false);
+            break;
+        default:
+            break;
+    }
+}
+
+void GameScene::onKeyReleased(engine::KeyCode key) {
+    // Releasing one direction while heading the other way keeps the player moving.
+    const bool left = key == engine::KeyCode::KEY_LEFT_ARROW || key == engine::KeyCode::KEY_A;
+    const bool right = key == engine::KeyCode::KEY_RIGHT_ARROW || key == engine::KeyCode::KEY_D;
+    if ((left && player->getHeadingState() == GameObject::LEFT) ||
+        (right && player->getHeadingState() == GameObject::RIGHT)) {
+        player->setMovementState(GameObject::STOP);
+    }
+}
+
+void GameScene::onAcceleration(const engine::Acceleration& acceleration) {
+    if (acceleration.x > 0.05) {
+        actionRight();
+    } else if (acceleration.x < -0.05) {
+        actionLeft();
+    } else {
+        player->setMovementState(GameObject::STOP);
+    }
+}

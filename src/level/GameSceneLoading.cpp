@@ -1,0 +1,140 @@
+// Loading a level: its world's sheets, its map, and a clone of a prototype for every object the
+// map places. A level that cannot be played is refused with the map file in the reason.
+#include "config/Constants.h"
+#include "config/GameConfig.h"
+#include "engine/actions/Actions.h"
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Director.h"
+#include "engine/scene/TileMap.h"
+#include "level/ColorPlugin.h"
+#include "level/GameScene.h"
+#include "objects/Block.h"
+#include "objects/Bullet.h"
+#include "objects/Enemy.h"
+#include "objects/Player.h"
+#include "objects/Upgrade.h"
+#include "progress/Gamedata.h"
+
+bool GameScene::loadMap() {
+    engine::SpriteFrameCache& frames = engine::SpriteFrameCache::getInstance();
+    for (const std::string& sheet : GameConfig::getInstance().getSpriteSheets(world)) {
+        if (!frames.isSpriteFramesWithFileLoaded(sheet)) frames.addSpriteFramesWithFile(sheet);
+    }
+    if (!initTiledMap()) return false;
+    ColorPlugin::initLayerBackground(tileMap, world, gameLayer);
+    ColorPlugin::initLayerColors(tileMap, world, gameLayer, true);
+    if (!initTmxObjects()) return false;
+    gameLayer->addChild(tileMap, 1);
+    followPlayer();
+    // Held until the level information (or the launcher) hands over with resume value 3.
+    paused = true;
+    return true;
+}
+
+bool GameScene::initTiledMap() {
+    GameConfig& config = GameConfig::getInstance();
+    if (world < 0 || world >= config.getWorldCount()) {
+        return refuse("json/worlds.json: world " + std::to_string(world) + " does not exist");
+    }
+    const std::vector<LevelConfig> levels = config.getWorldConfig(world).levels;
+    if (level < 0 || static_cast<size_t>(level) >= levels.size()) {
+        return refuse("json/worlds.json: world " + std::to_string(world) + " has no level " +
+                      std::to_string(level) + " (it has " + std::to_string(levels.size()) + ")");
+    }
+    mapFile = "img/" + Constants::getInstance().getTileSizeIdentifier() + "/" +
+              levels[static_cast<size_t>(level)].tilemap;
+    tileMap = engine::TileMap::create(mapFile);
+    if (tileMap == nullptr)
+        return refuse(mapFile + ": the map does not load (" + engine::TileMap::lastError() + ")");
+    const Constants& names = Constants::getInstance();
+    if (tileMap->getLayer(names.tileLayerName) == nullptr) {
+        return refuse(mapFile + ": no tile layer \"" + names.tileLayerName + "\"");
+    }
+    tileMap->setScale(engine::Director::getInstance().getContentScaleFactor());
+    tileMap->setLocalZOrder(1);
+    return true;
+}
+
+bool GameScene::initTmxObjects() {
+    const engine::TileMapObjectGroup* group =
+        tileMap->getObjectGroup(Constants::getInstance().gameObjectsName);
+    if (group == nullptr) return refuse(mapFile + ": no object group \"gameObjects\"");
+    const float scale = engine::Director::getInstance().getContentScaleFactor();
+    int players = 0;
+    int index = 0;
+    for (const engine::ValueMap& object : std::vector<engine::ValueMap>(group->getObjects())) {
+        ++index;
+        if (object.count("x") == 0 || object.count("y") == 0 || object.count("name") == 0) {
+            engine::log("level", mapFile + ": gameObjects object " + std::to_string(index) +
+                                     " lacks \"x\", \"y\" or \"name\"; skipped");
+            continue;
+        }
+        // Whole points, as the map format promises; fractions are truncated.
+        const engine::Vec2 point(
+            static_cast<float>(static_cast<int>(engine::valueAsFloat(object, "x"))) * scale,
+            static_cast<float>(static_cast<int>(engine::valueAsFloat(object, "y"))) * scale);
+        const std::string name = engine::valueAsString(object, "name");
+        if (GameConfig::getInstance().isPlayerType(name)) {
+            if (++players > 1) return refuse(mapFile + ": more than one \"player\" object");
+            if (!placePlayer(point)) return false;
+        } else {
+            placeObject(name, point);
+        }
+    }
+    if (player == nullptr) return refuse(mapFile + ": no \"player\" object in \"gameObjects\"");
+    return true;
+}
+
+bool GameScene::placePlayer(const engine::Vec2& point) {
+    GameConfig& config = GameConfig::getInstance();
+    if (config.getPlayerCount() == 0) return refuse(mapFile + ": no player figure could be built");
+    int figure = Gamedata::getInstance().getPlayerId();
+    if (figure < 0 || figure >= config.getPlayerCount()) {
+        engine::log("level", "saved figure " + std::to_string(figure) +
+                                 " is not in json/characters/player.json; "
+                                 "playing figure 0");
+        figure = 0;
+    }
+    player = config.getPlayerObject(figure)->clone(this);
+    if (player == nullptr)
+        return refuse(mapFile + ": figure " + std::to_string(figure) + " could not be built");
+    addBullets(player);
+    player->setPosition(point +
+                        engine::Vec2(player->getContentSize().width, player->getContentSize().height) / 2);
+    gameLayer->addChild(player, 3);
+    return true;
+}
+
+void GameScene::placeObject(const std::string& name, const engine::Vec2& point) {
+    GameConfig& config = GameConfig::getInstance();
+    if (config.isEnemyType(name)) {
+        if (Enemy* enemy = config.getEnemyObject(name)->clone(this)) {
+            enemiesTotal += 1;
+            addGameObject(enemy, point);
+        }
+    } else if (config.isBlockType(name)) {
+        if (Block* block = config.getBlockObject(name)->clone(this)) addGameObject(block, point);
+    } else if (config.isUpgradeType(name)) {
+        if (Upgrade* upgrade = config.getUpgradeObject(name)->clone(this)) {
+            coinsTotal += upgrade->getActions().money;
+            addGameObject(upgrade, point);
+        }
+    }
+}
+
+void GameScene::addGameObject(GameObject* object, const engine::Vec2& point) {
+    object->setLocalZOrder(2);
+    addBullets(object);
+    object->setPosition(point +
+                        engine::Vec2(object->getContentSize().width, object->getContentSize().height) / 2);
+    gameLayer->addChild(object, 2);
+}
+
+void GameScene::addBullets(const GameObject* object) {
+    for (Bullet* bullet : object->getAmmoVector()) gameLayer->addChild(bullet);
+}
+
+void GameScene::followPlayer() {
+    gameLayer->runAction(engine::Follow::create(player, tileMap->getBoundingBox()));
+}

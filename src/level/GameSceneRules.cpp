@@ -1,0 +1,229 @@
+// The running level: the per-frame loop and the rules the game objects report to.
+#include "audio/AudioPlayer.h"
+#include "config/Constants.h"
+#include "config/GameConfig.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Director.h"
+#include "engine/scene/DrawNode.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/TileMap.h"
+#include "level/GameScene.h"
+#include "level/Shake.h"
+#include "objects/AnimationHelper.h"
+#include "objects/Bullet.h"
+#include "objects/Player.h"
+#include "progress/Gamedata.h"
+#include "util/Utility.h"
+
+namespace {
+
+constexpr int hitProtectionFrames = 55;
+constexpr float reenableDelay = 2.0f;
+
+int configuredLife() { return GameConfig::getInstance().getGameplayConfig().player_life; }
+
+}  // namespace
+
+void GameScene::update(float dt) {
+    if (paused) return;
+    elapsedTime += dt;
+    if (player->getPositionY() <= 0) {
+        playerLost();  // fell out through the bottom of the map
+        return;
+    }
+    stepObjects(dt);
+}
+
+void GameScene::stepObjects(float dt) {
+    // The copy keeps every object alive while objects remove themselves or others.
+    for (const engine::RefPtr<engine::Node>& node : getGameObjectVector()) {
+        if (auto* object = dynamic_cast<GameObject*>(node.get())) object->update(dt);
+    }
+}
+
+bool GameScene::playerIsWithinOneScreenOf(const engine::Vec2& p) const {
+    const engine::Size vs = engine::Director::getInstance().getVisibleSize();
+    const engine::Vec2 q = getPlayerPosition();
+    return p.x - vs.width < q.x && q.x < p.x + vs.width && p.y - vs.height < q.y && q.y < p.y + vs.height;
+}
+
+void GameScene::playerHitByEnemyCallback() {
+    if (player->getHit() > 0) return;
+    player->setHit(hitProtectionFrames);
+    if (isUpgradedFigure()) {
+        upgradePlayer(0);  // an upgraded figure falls back to figure 0 and loses no life
+    } else if (!player->decreaseLife()) {
+        playerLost();
+    }
+    flashCrashRectangle();
+    player->runAction(AnimationHelper::blinkAnimation());
+}
+
+void GameScene::flashEffect(engine::Node* node, float in, float out) {
+    node->setVisible(true);
+    node->runAction(engine::Sequence::create({engine::FadeIn::create(in), engine::FadeOut::create(out)}));
+}
+
+bool GameScene::isUpgradedFigure() const { return !player->getUpgrade().empty(); }
+
+void GameScene::flashCrashRectangle() {
+    crashRectangle->setVisible(true);
+    crashRectangle->runAction(engine::Sequence::create(
+        {engine::FadeIn::create(0.01f), engine::FadeOut::create(0.01f), engine::FadeIn::create(0.01f),
+         engine::FadeOut::create(0.01f), engine::Hide::create()}));
+}
+
+void GameScene::upgradePlayer(int figure) {
+    GameConfig& config = GameConfig::getInstance();
+    if (figure < 0 || figure >= config.getPlayerCount()) {
+        engine::log("level", "an upgrade names figure " + std::to_string(figure) +
+                                 ", which json/characters/player.json does not define; ignored");
+        return;
+    }
+    Player* figurePlayer = config.getPlayerObject(figure)->clone(this);
+    if (figurePlayer == nullptr) return;
+    const engine::RefPtr<Player> old(player);
+    const engine::Vec2 p = old->getPosition();
+    old->setDisabled(true);
+    old->removeFromParent();
+    player = figurePlayer;
+    player->setPosition(p);
+    addBullets(player);
+    gameLayer->addChild(player, 3);
+    gameLayer->stopAllActions();
+    gameLayer->runAction(Shake::create(0.05f, 4, 4));
+    followPlayer();
+    player->runAction(AnimationHelper::blinkAnimation());
+}
+
+void GameScene::showCrashCloud() {
+    gameLayer->runAction(Shake::create(0.1f, 3, 3));
+    puffSprite->setPosition(player->getPositionX(),
+                            player->getPositionY() - tileMap->getTileSize().height / 8);
+    flashEffect(puffSprite, 0.15f, 0.15f);
+    AudioPlayer::playFx(Constants::getInstance().shakeSound);
+}
+
+void GameScene::explodeGameObject(GameObject* object) {
+    if (!playerIsWithinOneScreenOf(object->getPosition())) return;
+    engine::Sprite* cloud = Utility::createCrashCloud();
+    if (cloud != nullptr) {
+        cloud->setPosition(object->getPosition());
+        cloud->setVisible(true);
+        gameLayer->addChild(cloud);
+        // Removed once faded, so a long level does not pile up hidden clouds.
+        cloud->runAction(
+            engine::Sequence::create({engine::FadeIn::create(0.1f), engine::FadeOut::create(0.4f),
+                                      engine::Hide::create(), engine::RemoveSelf::create()}));
+    }
+    AudioPlayer::playFx(Constants::getInstance().explodeSound);
+}
+
+void GameScene::destroyGameObject(GameObject* object) {
+    object->setDisabled(true);
+    hitFlash->setPosition(object->getPosition());
+    flashEffect(hitFlash, 0.1f, 0.1f);
+    if (object->decreaseLife()) {
+        object->setDisabled(true);
+        const engine::RefPtr<GameObject> survivor(object);
+        runAction(engine::Sequence::create(
+            {engine::DelayTime::create(reenableDelay),
+             engine::CallFunc::create([this, survivor] { disableGameobject(false, survivor.get()); })}));
+        return;
+    }
+    object->showDestroyAnimationAndRemove();
+    enemiesKilled += 1;
+    AudioPlayer::playFx(Constants::getInstance().hitSound);
+}
+
+void GameScene::disableGameobject(bool disabled, GameObject* object) { object->setDisabled(disabled); }
+
+void GameScene::increaseMoney() { coinsCollected += 1; }
+
+void GameScene::increaseLife() { player->increaseLife(); }
+
+void GameScene::playerLost() {
+    player->stopAllActions();
+    AudioPlayer::stopMusic();
+    AudioPlayer::playFx(Constants::getInstance().gameoverSound);
+    if (paused) return;
+    paused = true;
+    if (Gamedata::getInstance().getPlayerTotalCash() < Gamedata::getInstance().getPlayerReviveCash()) {
+        gameOverCallback(false);
+    } else {
+        offerRevive();
+    }
+}
+
+void GameScene::offerRevive() {
+    stopAllActions();  // also drops the pending re-enabling of struck enemies
+    outcome = OutcomeEnum::LOST;
+}
+
+void GameScene::gameOverCallback(bool won) {
+    if (levelEnded) return;
+    levelEnded = true;
+    stopAllActions();
+    AudioPlayer::stopMusic();
+    if (won) AudioPlayer::playFx(Constants::getInstance().endSound);
+    Gamedata& data = Gamedata::getInstance();
+    data.setPlayerId(player->getId());
+    if (won) {
+        data.setPlayerTotalCash(data.getPlayerTotalCash() + coinsCollected);
+        data.setStarMap(world, level, coinsCollected == coinsTotal, enemiesKilled == enemiesTotal,
+                        player->getLife() == configuredLife());
+    }
+    paused = true;
+    outcome = won ? OutcomeEnum::WON : OutcomeEnum::LOST;
+}
+
+void GameScene::resumeSceneCallback(ResumeTypeEnum type) {
+    switch (type) {
+        case REVIVE_BOUGHT:
+            resumeReviveGame();
+            break;
+        case RESUME_AFTER_PAUSE:
+            paused = false;
+            break;
+        case GAME_OVER:
+            gameOverCallback(false);
+            break;
+        case START_AFTER_LEVEL_INFO:
+            startPlaying();
+            break;
+        default:
+            break;
+    }
+}
+
+void GameScene::startPlaying() {
+    paused = false;
+    AudioPlayer::playMusicForWorld(world);
+    scheduleUpdate();
+}
+
+void GameScene::dissmisLevelinfoCallback() { startPlaying(); }
+
+void GameScene::resumeReviveGame() {
+    AudioPlayer::playMusicForWorld(world);
+    paused = false;
+    outcome = OutcomeEnum::PLAYING;
+    player->restore();
+    player->runAction(AnimationHelper::blinkAnimation());
+    player->setLife(configuredLife());
+    Gamedata::getInstance().setRevive();
+}
+
+void GameScene::menuPauseCallback(engine::Ref*) {
+    if (paused) return;
+    paused = true;
+}
+
+void GameScene::applicationDidEnterBackground() {
+    if (paused) {
+        startPlaying();
+    } else {
+        menuPauseCallback(nullptr);
+    }
+}

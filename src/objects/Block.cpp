@@ -1,0 +1,146 @@
+#include "objects/Block.h"
+
+#include "config/Constants.h"
+#include "engine/scene/TileMap.h"
+#include "level/GameScene.h"
+#include "objects/Bullet.h"
+#include "objects/Player.h"
+#include "objects/TileHelper.h"
+#include "util/Utility.h"
+
+Block::Block() {
+    headingState = LEFT;
+    movementState = MOVE;
+    sleeping = false;
+}
+
+Block* Block::createWithSpriteFrameName(const std::string& frameName) {
+    return adoptWithSpriteFrameName(new Block(), frameName);
+}
+
+Block* Block::create(const std::string& frameName, float xSpeed, float ySpeed, bool canAttack, bool canMove,
+                     bool flipAnimationX, const std::string& audio, const AnimationMap& animations) {
+    Block* block = createWithSpriteFrameName(frameName);
+    if (block == nullptr) return nullptr;
+    block->takeOver(frameName, animations);
+    block->xSpeed = xSpeed;
+    block->ySpeed = ySpeed;
+    block->canMove = canMove;
+    block->audio = audio;
+    block->flipAnimationX = flipAnimationX;
+    block->canAttack = canAttack;
+    return block;
+}
+
+Block* Block::clone(GameScene* scene) const {
+    Block* block = create(type, xSpeed, ySpeed, canAttack, canMove, flipAnimationX, audio, animations);
+    if (block == nullptr) return nullptr;
+    block->bulletTypes = bulletTypes;
+    block->finishClone(scene, false);
+    return block;
+}
+
+void Block::update(float dt) {
+    if (!isVisible() || disabled) return;
+    if (checkSleeping()) return;
+    desiredPosition = getPosition();
+    if (getCanAttack()) {
+        updateCrusher(dt);
+    } else {
+        updateMover(dt);
+    }
+    playerCollision();
+    tileCollision();
+}
+
+bool Block::checkSleeping() { return sleepCheck(); }
+
+void Block::updateCrusher(float dt) {
+    if (attackTrigger >= 1) {
+        addVelocity(dt);
+        return;
+    }
+    if (gameScene == nullptr) return;
+    const float reach = 2 * static_cast<float>(Constants::getOffset());
+    const float px = gameScene->getPlayerPosition().x;
+    if (getPositionX() - reach < px && px < getPositionX() + reach) attack();
+}
+
+void Block::updateMover(float dt) {
+    if (moveCounter++ >= turnPeriod) {
+        moveCounter = 0;
+        if (xSpeed > 0) {
+            setFlippedX(headingState == LEFT);
+            headingState = headingState == LEFT ? RIGHT : LEFT;
+        }
+        // A vertical mover's first turn keeps it rising; afterwards it alternates down and up.
+        if (ySpeed > 0) jumpState = jumpState == JUMPING ? DIVE : JUMPING;
+    }
+    addVelocity(dt);
+}
+
+void Block::addVelocity(float dt) {
+    const float unit = static_cast<float>(Constants::getOffset());
+    velocity.x = static_cast<float>(0.9 * (velocity.x + static_cast<double>(xSpeed * unit) * dt));
+    velocity.y = static_cast<float>(0.9 * (velocity.y + static_cast<double>(ySpeed * unit) * dt));
+    onGround = true;
+    velocity = Utility::clampMovment(velocity);
+    float dx = velocity.x * dt;
+    float dy = velocity.y * dt;
+    if (headingState == LEFT) {
+        setFlippedX(false);
+        dx = -dx;
+    } else {
+        setFlippedX(true);
+    }
+    if (jumpState == DIVE) dy = -dy;
+    desiredPosition = getPosition() + engine::Vec2(dx, dy);
+}
+
+void Block::attack() {
+    if (attackTrigger > 0 || !getCanAttack()) return;
+    attackTrigger = 100;
+    setJumpState(DIVE);
+}
+
+bool Block::playerCollision() {
+    if (!GameObject::playerCollision() || gameScene == nullptr || gameScene->getPlayer() == nullptr)
+        return false;
+    if (Utility::getBoundingBox(gameScene->getPlayer()).intersectsRect(Utility::getBoundingBox(this))) {
+        gameScene->playerHitByEnemyCallback();
+    }
+    return false;
+}
+
+bool Block::tileCollision() {
+    if (!GameObject::tileCollision() || !getCanMove()) return false;
+    if (gameScene == nullptr || gameScene->getTileMap() == nullptr) return false;
+    engine::TileMap* map = gameScene->getTileMap();
+    TileHelper::collisionTile(this, map->getLayer(Constants::getInstance().tileLayerName), map->getMapSize(),
+                              map->getTileSize());
+    return false;
+}
+
+void Block::aboveCollisionCallback(const CollisionTile&, const engine::Rect& overlap) {
+    stopUnderCeiling(overlap);
+}
+
+void Block::belowCollisionCallback(const CollisionTile&, const engine::Rect& overlap) {
+    if (getCanAttack()) {
+        showDestroyAnimationAndRemove();
+        return;
+    }
+    setObstacle(NO_OBSTACLE);
+    landWhileFalling(overlap);
+}
+
+void Block::setObstacle(ObstacleStateEnum value) {
+    obstacle = value;
+    if (jumpState == LANDED) setJumpState(NO_JUMP);
+}
+
+bool Block::shootOrAttackCollision(GameObject*) { return false; }
+
+void Block::wakeUp() { wakeUpNearPlayer(); }
+
+void Block::goToSleep() { goToSleepFarFromPlayer(); }

@@ -1,0 +1,224 @@
+#include "objects/Enemy.h"
+
+#include "audio/AudioPlayer.h"
+#include "config/Constants.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/TileMap.h"
+#include "level/GameScene.h"
+#include "objects/Bullet.h"
+#include "objects/Player.h"
+#include "objects/TileHelper.h"
+#include "util/Utility.h"
+
+Enemy::Enemy() : soundCounter(Utility::randomValueBetween(20, 500)) {
+    headingState = LEFT;
+    movementState = MOVE;
+    sleeping = false;
+}
+
+Enemy* Enemy::createWithSpriteFrameName(const std::string& frameName) {
+    return adoptWithSpriteFrameName(new Enemy(), frameName);
+}
+
+Enemy* Enemy::create(const std::string& frameName, float xSpeed, float ySpeed, int32_t life,
+                     const std::vector<std::string>& bulletTypes, bool gravity, bool canFly, bool canAttack,
+                     bool canJump, bool canMove, bool flipAnimationX, const std::string& audio,
+                     const AnimationMap& animations) {
+    Enemy* enemy = createWithSpriteFrameName(frameName);
+    if (enemy == nullptr) return nullptr;
+    enemy->setLife(life);
+    enemy->takeOver(frameName, animations);
+    enemy->xSpeed = xSpeed;
+    enemy->ySpeed = ySpeed;
+    enemy->canMove = canMove;
+    // Jumping and lunging need a fall back to the ground.
+    enemy->setGravity(gravity || canAttack || canJump);
+    enemy->audio = audio;
+    enemy->canAttack = canAttack;
+    enemy->setCanJump(canJump);
+    enemy->canFly = canFly;
+    enemy->flipAnimationX = flipAnimationX;
+    enemy->bulletTypes = bulletTypes;
+    return enemy;
+}
+
+Enemy* Enemy::clone(GameScene* scene) const {
+    Enemy* enemy = create(type, xSpeed, ySpeed, life, bulletTypes, gravity, canFly, canAttack, canJump,
+                          canMove, flipAnimationX, audio, animations);
+    if (enemy != nullptr) enemy->finishClone(scene, false);
+    return enemy;
+}
+
+void Enemy::update(float dt) {
+    if (!isVisible() || disabled) return;
+    if (checkSleeping()) return;
+    updateFly();
+    updateAttackAndShoot();
+    updateMove(dt);
+    playerCollision();
+    tileCollision();
+}
+
+bool Enemy::checkSleeping() { return sleepCheck(); }
+
+void Enemy::wakeUp() { wakeUpNearPlayer(); }
+
+void Enemy::goToSleep() { goToSleepFarFromPlayer(); }
+
+void Enemy::updateFly() {
+    if (!canFly) return;
+    if (ySpeed > 0) {
+        const int r = Utility::randomValueBetween(0, 100);
+        if (r >= 86) {
+            velocity.y = static_cast<float>(velocity.y + ySpeed * -2.0 * 0.002);
+        } else if (r <= 14) {
+            velocity.y = static_cast<float>(velocity.y + 2.0 * ySpeed * 0.002);
+        }
+    }
+    soundCounter -= 1;
+    if (soundCounter <= 0) {
+        soundCounter = Utility::randomValueBetween(800, 1200);
+        AudioPlayer::playFx(audio);
+    }
+}
+
+void Enemy::updateAttackAndShoot() {
+    if (!ammoVector.empty()) {
+        updateShoot();
+    } else if (getCanAttack()) {
+        updateLunge();
+    }
+}
+
+void Enemy::updateShoot() {
+    if (actionCounter > 0) {
+        actionCounter -= 1;
+        return;
+    }
+    if (canMove) velocity = engine::Vec2::ZERO;
+    // Until a bullet is fired the counter stays at 0, so every frame starts another squash.
+    runAction(engine::Sequence::create(
+        {engine::ScaleTo::create(0.025f, 0.9f), engine::ScaleTo::create(0.025f, 1.1f),
+         engine::ScaleTo::create(0.025f, 0.9f), engine::ScaleTo::create(0.025f, 1.0f),
+         engine::CallFunc::create([this] { prepareToShoot(); })}));
+}
+
+void Enemy::updateLunge() {
+    const float unit = static_cast<float>(Constants::getOffset());
+    if (attackCounter == 100) {
+        velocity += engine::Vec2(xSpeed * unit, ySpeed * unit);
+        actionCounter = 15;
+        onGround = false;
+    } else if (actionCounter >= 1) {
+        actionCounter -= 1;
+        const float a = static_cast<float>(actionCounter);
+        velocity.y += static_cast<float>(ySpeed * 0.15) * a * a / 100;
+        onGround = false;
+    }
+    attackCounter -= 1;
+    if (lungeTriggered()) attack();
+}
+
+bool Enemy::lungeTriggered() const {
+    if (gameScene == nullptr) return false;
+    const float px = gameScene->getPlayerPosition().x;
+    const float ex = getPositionX();
+    const float w = getContentSize().width;
+    if (headingState == RIGHT) return onGround && ex + w < px && px < ex + 2 * w;
+    return onGround && ex - 2 * w < px && px < ex - w;
+}
+
+void Enemy::attack() {
+    if (attackCounter < 0 && getCanAttack()) attackCounter = 100;
+}
+
+void Enemy::prepareToShoot() {
+    HeadingStateEnum heading = getHeadingState();
+    for (Bullet* bullet : ammoVector) {
+        if (bullet->isVisible()) continue;
+        actionCounter = Utility::randomValueBetween(300, 350);
+        shootBullet(bullet, heading);
+        heading = heading == LEFT ? RIGHT : LEFT;  // a volley goes forwards and backwards
+    }
+}
+
+void Enemy::updateMove(float dt) {
+    if (!canMove) {
+        faceThePlayer();
+        return;
+    }
+    const bool blocked = (obstacle == OBSTACLE_LEFT && headingState == LEFT) ||
+                         (obstacle == OBSTACLE_RIGHT && headingState == RIGHT);
+    if (blocked && jumpState <= JUMPING) {
+        setObstacle(NO_OBSTACLE);
+        velocity.x /= 2;
+        headingState = headingState == LEFT ? RIGHT : LEFT;
+    }
+    GameObject::update(dt);
+}
+
+void Enemy::faceThePlayer() {
+    onGround = true;
+    desiredPosition = getPosition();
+    if (gameScene == nullptr) return;
+    const engine::Vec2 e = getPosition();
+    const engine::Vec2 p = gameScene->getPlayerPosition();
+    const bool mirrored = e.x < p.x || (e.x == p.x && e.y < p.y);
+    setFlippedX(mirrored);
+    headingState = mirrored ? RIGHT : LEFT;
+    checkAndStartAnimation(mirrored ? AnimationHelper::IDLE_RIGHT : AnimationHelper::IDLE_LEFT,
+                           flipAnimationX);
+}
+
+bool Enemy::playerCollision() {
+    if (!GameObject::playerCollision() || gameScene == nullptr) return false;
+    Player* player = gameScene->getPlayer();
+    if (player == nullptr) return false;
+    const engine::Rect pb = Utility::getBoundingBox(player);
+    const engine::Rect eb = Utility::getBoundingBox(this);
+    if (!pb.intersectsRect(eb)) return false;
+    const engine::Rect i = Utility::calculateIntersection(pb, eb);
+    const bool stomp = i.size.width * 3 > i.size.height && pb.origin.y - pb.size.height / 10 > eb.origin.y;
+    if (stomp && player->getHit() <= 0 && player->getCanKillByJump()) {
+        gameScene->destroyGameObject(this);
+        player->jumpFromObject();
+    } else {
+        gameScene->playerHitByEnemyCallback();
+    }
+    return false;
+}
+
+bool Enemy::shootOrAttackCollision(GameObject* attacker) {
+    if (!isVisible() || disabled) return false;
+    return attacker->getBoundingBox().intersectsRect(getBoundingBox());
+}
+
+bool Enemy::tileCollision() {
+    if (!GameObject::tileCollision() || !getCanMove()) return false;
+    if (gameScene == nullptr || gameScene->getTileMap() == nullptr) return false;
+    engine::TileMap* map = gameScene->getTileMap();
+    const bool edgeMode = !(canJump || canFly) && !getCanAttack();
+    TileHelper::collisionTile(this, map->getLayer(Constants::getInstance().tileLayerName), map->getMapSize(),
+                              map->getTileSize(), edgeMode);
+    return false;
+}
+
+void Enemy::aboveCollisionCallback(const CollisionTile&, const engine::Rect& overlap) {
+    stopUnderCeiling(overlap);
+}
+
+void Enemy::belowCollisionCallback(const CollisionTile&, const engine::Rect& overlap) {
+    setObstacle(NO_OBSTACLE);
+    landWhileFalling(overlap);
+}
+
+void Enemy::setObstacle(ObstacleStateEnum value) {
+    if (jumpState == LANDED) {
+        obstacle = value;
+        setJumpState(NO_JUMP);
+    } else if (value != NO_OBSTACLE && canJump && obstacle != value) {
+        setJumpState(JUMP);  // a jumping enemy jumps at a wall instead of turning
+    } else {
+        obstacle = value;
+    }
+}

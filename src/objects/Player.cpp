@@ -1,0 +1,163 @@
+#include "objects/Player.h"
+
+#include "config/Constants.h"
+#include "config/GameConfig.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/TileMap.h"
+#include "level/GameScene.h"
+#include "objects/Bullet.h"
+#include "objects/TileHelper.h"
+
+Player::Player() {
+    sleeping = false;
+    headingState = RIGHT;
+}
+
+Player* Player::createWithSpriteFrameName(const std::string& frameName) {
+    return adoptWithSpriteFrameName(new Player(), frameName);
+}
+
+Player* Player::create(const std::string& frameName, int32_t id, float xSpeed, float ySpeed,
+                       bool canKillByJump, const std::string& additionalButton,
+                       const std::vector<std::string>& bulletTypes, bool flipAnimationX,
+                       const std::string& upgrade, const AnimationMap& animations) {
+    Player* player = createWithSpriteFrameName(frameName);
+    if (player == nullptr) return nullptr;
+    player->takeOver(frameName, animations);
+    player->id = id;
+    player->upgrade = upgrade;
+    player->xSpeed = xSpeed;
+    player->ySpeed = ySpeed;
+    player->setGravity(true);
+    player->setCanJump(true);
+    player->canAttack = true;
+    player->canKillByJump = canKillByJump;
+    player->flipAnimationX = flipAnimationX;
+    player->ammoVector.clear();
+    player->setLife(GameConfig::getInstance().getGameplayConfig().player_life);
+    player->additionalButton = additionalButton;
+    player->bulletTypes = bulletTypes;
+    return player;
+}
+
+Player* Player::clone(GameScene* scene) const {
+    Player* player = create(type, id, xSpeed, ySpeed, canKillByJump, additionalButton, bulletTypes,
+                            flipAnimationX, upgrade, animations);
+    if (player != nullptr) player->finishClone(scene, true);
+    return player;
+}
+
+void Player::update(float dt) {
+    if (!ammoVector.empty() && shootCooldown >= 0) shootCooldown -= 1;
+    if (updateAttackCounter()) return;
+    if (hit >= 1) hit -= 1;
+    GameObject::update(dt);
+    updateBullets();
+    tileCollision();
+    collisionHazardTiles();
+}
+
+bool Player::updateAttackCounter() {
+    if (attackCounter >= 1) {
+        attackCounter -= 1;
+        collisionAttack();
+        return true;  // frozen while the attack runs
+    }
+    if (attackCounter == 0) {
+        stopActionByTag(AnimationHelper::ATTACK_LEFT);
+        stopActionByTag(AnimationHelper::ATTACK_RIGHT);
+        attackCounter = -1;
+    } else if (attackCounter >= -9) {
+        attackCounter -= 1;
+    }
+    return false;
+}
+
+void Player::updateBullets() {
+    for (Bullet* bullet : std::vector<Bullet*>(ammoVector)) {
+        if (!bullet->isVisible()) continue;
+        if (bullet->getLifeTime() <= 0) {
+            bullet->showDestroyAnimationAndRemove();
+        } else {
+            bullet->collisionShoot();
+        }
+    }
+}
+
+bool Player::tileCollision() {
+    if (!GameObject::tileCollision() || gameScene == nullptr || gameScene->getTileMap() == nullptr)
+        return false;
+    engine::TileMap* map = gameScene->getTileMap();
+    TileHelper::collisionTile(this, map->getLayer(Constants::getInstance().tileLayerName), map->getMapSize(),
+                              map->getTileSize());
+    return false;
+}
+
+void Player::collisionHazardTiles() {
+    if (gameScene == nullptr || gameScene->getTileMap() == nullptr) return;
+    engine::TileMap* map = gameScene->getTileMap();
+    TileHelper::simpleCollisionTile(this, map->getLayer(Constants::getInstance().hazardLayerName),
+                                    map->getMapSize(), map->getTileSize(), 0.7f);
+}
+
+void Player::simpleCollisionCallback() {
+    if (gameScene != nullptr) gameScene->playerHitByEnemyCallback();
+}
+
+void Player::attack() {
+    if (attackCounter > 0) return;
+    attackCounter = 7;
+    checkAndStartAnimation(
+        headingState != LEFT ? AnimationHelper::ATTACK_RIGHT : AnimationHelper::ATTACK_LEFT, false);
+}
+
+void Player::collisionAttack() {
+    if (gameScene == nullptr) return;
+    for (const engine::RefPtr<engine::Node>& node : gameScene->getGameObjectVector()) {
+        auto* object = dynamic_cast<GameObject*>(node.get());
+        if (object == nullptr || dynamic_cast<Player*>(object) != nullptr) continue;
+        if (object->shootOrAttackCollision(this)) gameScene->destroyGameObject(object);
+    }
+}
+
+void Player::prepareToShoot() {
+    if (shootCooldown > 0) return;
+    for (Bullet* bullet : ammoVector) {
+        if (bullet->isVisible()) continue;
+        shootCooldown = 10;
+        shootBullet(bullet, headingState);
+        return;
+    }
+}
+
+void Player::jumpFromObject() {
+    jumpState = BOUNCE;
+    runAction(engine::Sequence::create(
+        {engine::DelayTime::create(0.1f), engine::CallFunc::create([this] { resetJumpState(); })}));
+}
+
+bool Player::increaseLife() {
+    setLife(life + 1);
+    const int maximum = GameConfig::getInstance().getGameplayConfig().player_life;
+    if (life <= maximum) return true;
+    setLife(maximum);
+    return false;
+}
+
+void Player::restore() {
+    setPosition(lastGroundPosition);
+    desiredPosition = lastGroundPosition;
+    velocity = engine::Vec2::ZERO;
+    onGround = false;
+    disabled = false;
+    sleeping = false;
+    setJumpState(NO_JUMP);
+    setMovementState(STOP);
+    setObstacle(NO_OBSTACLE);
+    setHeadingState(RIGHT);
+    hit = 40;
+}
+
+void Player::setObstacle(ObstacleStateEnum value) { obstacle = value; }
+
+bool Player::shootOrAttackCollision(GameObject*) { return false; }
