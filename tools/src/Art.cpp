@@ -124,15 +124,23 @@ void ArtLibrary::readFile(const std::string& path) {
                     }
             add({w[2], st.group, st.tileset, std::move(img)});
         } else if (cmd == "compose") {
-            if (w.size() != 4) failAt(path, ln.number, "compose DST W H");
+            if (w.size() < 4 || w.size() > 5) failAt(path, ln.number, "compose DST W H [outline=COLOUR]");
             Image img(std::stoi(w[2]), std::stoi(w[3]));
             for (const auto& p : block("compose")) {
                 auto pw = splitWords(p.text);
-                if (pw.size() < 4 || pw[0] != "place") failAt(path, p.number, "expected 'place SRC X Y [mirror]'");
+                if (pw.size() < 4 || pw[0] != "place") failAt(path, p.number, "expected 'place SRC X Y [mirror] [xN]'");
                 if (!has(pw[1])) failAt(path, p.number, "unknown frame '" + pw[1] + "'");
                 Image src = frame(pw[1]).image;
-                if (pw.size() > 4 && pw[4] == "mirror") src = mirroredX(src);
+                for (size_t k = 4; k < pw.size(); ++k) {
+                    if (pw[k] == "mirror") src = mirroredX(src);
+                    else if (pw[k].size() > 1 && pw[k][0] == 'x') src = scaled(src, std::stoi(pw[k].substr(1)));
+                    else failAt(path, p.number, "unknown place option '" + pw[k] + "'");
+                }
                 blit(img, src, std::stoi(pw[2]), std::stoi(pw[3]));
+            }
+            if (w.size() == 5) {
+                if (!startsWith(w[4], "outline=")) failAt(path, ln.number, "unknown compose option '" + w[4] + "'");
+                img = outlined(img, colourArg(st, w[4].substr(8), ln.number));
             }
             add({w[1], st.group, st.tileset, std::move(img)});
         } else {

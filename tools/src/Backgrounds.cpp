@@ -128,21 +128,34 @@ void peaks(Image& img, const Painter& p) {
         }
     }
     Rgba colour = p.colour("colour"), shade = p.colour("shade"), cap = p.colour("cap"), outline = p.colour("outline");
-    // Light from the left: the right-hand flank of every peak is in shade.
+    std::vector<double> slopes;
+    Random again(uint32_t(p.num("seed")));
+    for (int i = 0; i < count; ++i) {
+        again.unit();
+        again.unit();
+        slopes.push_back(0.7 + 0.5 * again.unit());
+    }
+    // Light from the left: each column belongs to the peak that forms its ridge; the shade
+    // side starts under the summit and leans left as it goes down.
     for (int x = 0; x < img.width; ++x) {
         int top = int(std::lround(ridge[x]));
-        bool rising = ridge[wrapX(x + 1, img.width)] < ridge[x];
+        int owner = 0, dxOwner = 0;
+        double lowest = 1e9;
+        for (size_t c = 0; c < tops.size(); ++c) {
+            int dx = x - tops[c].first;
+            if (dx > img.width / 2) dx -= img.width;
+            if (dx < -img.width / 2) dx += img.width;
+            double surface = base - tops[c].second + std::abs(dx) * slopes[c];
+            if (surface < lowest) lowest = surface, owner = int(c), dxOwner = dx;
+        }
+        double summit = base - tops[owner].second;
         for (int y = std::max(top, 0); y < img.height; ++y) {
-            bool snow = y < top + 5 && (base - y) > amp * 0.55;
-            Rgba c = rising ? colour : shade;
-            if (snow) c = cap;
-            img.at(x, y) = c;
+            bool right = dxOwner > -(y - summit) * 0.35;
+            bool snow = y < top + 4 + (x % 3 == 0) && (base - y) > amp * 0.45;
+            img.at(x, y) = snow ? cap : right ? shade : colour;
         }
     }
-    for (int x = 0; x < img.width; ++x) {
-        int top = int(std::lround(ridge[x]));
-        img.set(x, top - 1, outline);
-    }
+    for (int x = 0; x < img.width; ++x) img.set(x, int(std::lround(ridge[x])) - 1, outline);
 }
 
 void ellipse(Image& img, double cx, double cy, double rx, double ry, Rgba c, int wrap) {
@@ -191,16 +204,17 @@ void clouds(Image& img, const Painter& p) {
 
 void tree(Image& img, int x, int base, int h, Rgba colour, Rgba shade, Rgba trunk, Rgba outline, const Rgba* snow) {
     Image t(img.width, img.height);
-    for (int y = base - 3; y <= base; ++y) t.set(wrapX(x, img.width), y, trunk);
-    // A pine: stacked triangles, lit on the left half.
+    for (int y = base - 3; y <= base; ++y)
+        for (int dx = 0; dx <= 1; ++dx) t.set(wrapX(x + dx, img.width), y, trunk);
+    // A pine: three stacked tiers, each wider than the one above, lit on the left.
+    int tierHeight = h / 3 + 2;
     for (int tier = 0; tier < 3; ++tier) {
-        int top = base - 3 - h + tier * h / 3;
-        int bottom = top + h / 2 + 2;
-        for (int y = top; y <= bottom; ++y) {
-            int half = (y - top) * (3 + tier) / 5 + 1;
-            for (int dx = -half; dx <= half; ++dx) {
-                Rgba c = dx < 0 ? colour : shade;
-                if (snow && y - top < 2 + (dx + half) % 2) c = *snow;
+        int top = base - 3 - h + tier * (h / 3);
+        for (int y = top; y < top + tierHeight; ++y) {
+            int half = (y - top) * (2 + tier) / 3 + 1;
+            for (int dx = -half; dx <= half + 1; ++dx) {
+                Rgba c = dx <= 0 ? colour : shade;
+                if (snow && y - top < 2 && (dx + y) % 3 != 0) c = *snow;
                 t.set(wrapX(x + dx, img.width), y, c);
             }
         }

@@ -51,8 +51,14 @@ void buildImages(const std::string& content, const std::string& out, Generated& 
     for (const auto& f : filesIn(content + "/backgrounds", ".txt")) readBackgrounds(f, art);
     art.readFolder(content + "/art");
 
-    for (const auto& sheet : art.sheetNames()) {
-        PackedSheet packed = packSheet(art.group(sheet));
+    // A world's tiles are also packed as that world's sheet ("tiles_world1" -> "world1"),
+    // loaded with the world's levels.
+    std::vector<std::pair<std::string, std::string>> sheets;
+    for (const auto& sheet : art.sheetNames()) sheets.push_back({sheet, sheet});
+    for (const auto& ts : art.tilesetNames())
+        sheets.push_back({ts, startsWith(ts, "tiles_") ? ts.substr(6) : ts + "_sheet"});
+    for (const auto& [group, sheet] : sheets) {
+        PackedSheet packed = packSheet(art.group(group));
         for (const auto& f : packed.frames) g.frames.insert(f.name);
         g.sheets.insert(sheet + ".plist");
         for (const auto& r : kResolutions) {
