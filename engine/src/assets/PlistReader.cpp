@@ -2,6 +2,8 @@
 
 #include <tinyxml2.h>
 
+#include "assets/XmlFields.h"
+
 namespace engine {
 
 namespace {
@@ -81,10 +83,7 @@ const PlistValue* PlistValue::find(std::string_view key) const {
 
 std::optional<PlistValue> parsePlist(std::string_view xml, std::string& error) {
     tinyxml2::XMLDocument document;
-    if (document.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS) {
-        error = std::string("malformed XML: ") + document.ErrorStr();
-        return std::nullopt;
-    }
+    if (!parseXmlDocument(document, xml, error)) return std::nullopt;
     const XMLElement* root = document.RootElement();
     if (!root || std::string_view(root->Name()) != "plist" || !root->FirstChildElement()) {
         error = "not a property list (no <plist> root with a value)";

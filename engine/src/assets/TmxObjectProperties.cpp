@@ -8,7 +8,8 @@ namespace {
 
 std::string text(float value) {
     char buffer[32];
-    return std::string(formatFloat(value, buffer));
+    // Adding zero turns -0 (from flipping y) into 0.
+    return std::string(formatFloat(value + 0.0f, buffer));
 }
 
 // Tiled's y grows downwards from the top. A tile object hangs from its bottom-left corner, a

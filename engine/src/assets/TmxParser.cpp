@@ -33,12 +33,6 @@ std::optional<uint32_t> parseHexColor(std::string_view text) {
     return value;
 }
 
-bool parseXml(tinyxml2::XMLDocument& document, std::string_view xml, std::string& error) {
-    if (document.Parse(xml.data(), xml.size()) == tinyxml2::XML_SUCCESS) return true;
-    error = std::string("malformed XML: ") + document.ErrorStr();
-    return false;
-}
-
 // Reads the elements of one map, stopping at the first fault. Each read function leaves its
 // fault in `_error` (already prefixed with where it happened) and returns false.
 class TmxReader {
@@ -130,7 +124,7 @@ private:
         auto text = FileUtils::readText(path, FileUtils::MAX_FILE_BYTES, &why);
         if (!text) return fail(path + " " + why);
         tinyxml2::XMLDocument document;
-        if (!parseXml(document, *text, _error)) return false;
+        if (!parseXmlDocument(document, *text, _error)) return false;
         const XMLElement* root = document.RootElement();
         if (!root || !named(*root, "tileset")) return fail("the root element is not <tileset>");
         // The image of an external tileset is relative to the .tsx, not to the map.
@@ -345,7 +339,7 @@ private:
 std::optional<TmxMap> parseTmx(std::string_view xml, const std::string& directory, std::string& error) {
     error.clear();
     tinyxml2::XMLDocument document;
-    if (!parseXml(document, xml, error)) return std::nullopt;
+    if (!parseXmlDocument(document, xml, error)) return std::nullopt;
     if (!document.RootElement()) {
         error = "the file has no root element";
         return std::nullopt;

@@ -6,6 +6,13 @@
 
 namespace engine {
 
+bool parseXmlDocument(tinyxml2::XMLDocument& document, std::string_view xml, std::string& error) {
+    if (document.Parse(xml.data(), xml.size()) == tinyxml2::XML_SUCCESS) return true;
+    error = std::string("malformed XML (") + document.ErrorName() + " at line " +
+            std::to_string(document.ErrorLineNum()) + ")";
+    return false;
+}
+
 XmlFields::XmlFields(const tinyxml2::XMLElement& element, std::string& error)
     : _element(element), _error(error) {}
 

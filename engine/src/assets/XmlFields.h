@@ -2,11 +2,18 @@
 
 #include <string>
 
+#include <string_view>
+
 namespace tinyxml2 {
+class XMLDocument;
 class XMLElement;
-}
+}  // namespace tinyxml2
 
 namespace engine {
+
+// Parses text of a known length (tinyxml2 bounds the element depth). False, with `error` naming
+// the fault and its line, when the text is not well-formed XML.
+bool parseXmlDocument(tinyxml2::XMLDocument& document, std::string_view xml, std::string& error);
 
 // Typed, strictly parsed attributes of one XML element. The first bad or missing attribute is
 // kept as the error ("<layer> width='12abc' is not a whole number"); later reads then return
