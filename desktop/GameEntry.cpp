@@ -8,7 +8,6 @@
 #include "app/check/ContentCheck.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/base/Log.h"
-#include "engine/platform/SettingsStore.h"
 
 namespace leapling {
 
@@ -16,11 +15,8 @@ std::unique_ptr<engine::Application> createGameApplication(const LaunchOptions& 
     engine::log("main", "createGameApplication: resources " + options.resources + ", language " +
                             (options.language.empty() ? "en" : options.language));
     engine::FileUtils::getInstance().addSearchPath(options.resources, true);
-    if (!options.dataDir.empty()) engine::SettingsStore::setPath(options.dataDir + "/settings.db");
     auto application = std::make_unique<GameApplication>(LaunchRequest{options.world, options.level});
     if (!options.language.empty()) application->setCurrentLanguageCode(options.language);
-    // Headless runs are tests and bots: they must not open a browser.
-    application->setOpenURLEnabled(!options.headless);
     return application;
 }
 

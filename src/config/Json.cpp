@@ -57,7 +57,14 @@ JsonDocument::JsonDocument(const std::string& path, bool reportMissing) : _file(
         if (reportMissing) reportContentIssue(IssueSeverityEnum::Error, _file, "", "file not found");
         return;
     }
-    parse(files.getStringFromFile(fullPath));
+    std::string why;
+    std::optional<std::string> text =
+        engine::FileUtils::readText(fullPath, engine::FileUtils::MAX_FILE_BYTES, &why);
+    if (!text) {
+        reportContentIssue(IssueSeverityEnum::Error, _file, "", "cannot be read: " + why);
+        return;
+    }
+    parse(*text);
 }
 
 JsonDocument::JsonDocument(const std::string& file, const std::string& text) : _file(file) { parse(text); }

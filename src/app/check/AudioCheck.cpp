@@ -3,6 +3,7 @@
 #include "app/check/ContentCheck.h"
 #include "config/Constants.h"
 #include "config/GameConfig.h"
+#include "config/Json.h"
 
 namespace {
 
@@ -16,9 +17,12 @@ std::vector<std::string> gameSoundNames() {
 }  // namespace
 
 void checkAudio(CheckContext& context) {
-    GameConfig& config = GameConfig::getInstance();
     const std::string& extension = Constants::getInstance().audioFileExtension;
-    std::map<std::string, std::string> table = config.getAudioMap();
+    std::string menuMusic = std::string("audio/music_menu") + extension;
+    if (!context.fileExists(menuMusic)) context.report.error(menuMusic, "", "menu music not found");
+    // Without a readable configuration there is no audio table to check.
+    if (!JsonDocument("json/gameconfig.json", false).isValid()) return;
+    std::map<std::string, std::string> table = GameConfig::getInstance().getAudioMap();
     for (const auto& [name, path] : table) {
         std::string file = path + extension;
         if (!context.fileExists(file)) {
@@ -32,6 +36,4 @@ void checkAudio(CheckContext& context) {
                                    "no sound named \"" + name + "\"");
         }
     }
-    std::string menuMusic = std::string("audio/music_menu") + extension;
-    if (!context.fileExists(menuMusic)) context.report.error(menuMusic, "", "menu music not found");
 }
