@@ -141,6 +141,24 @@ TEST(SettingsStore, AnEmptyFileBecomesAFreshStoreInPlace) {
     EXPECT_FALSE(std::filesystem::exists(path + ".broken-1"));
 }
 
+TEST(SettingsStore, AnUnusablePlaceKeepsNothingAndHarmsNothing) {
+    TempDir dir;
+    writeFile(dir.file("file"), "not a folder");
+    std::filesystem::create_directories(dir.path() / "folder.db");
+    for (const std::string& path : {dir.file("folder.db"), dir.file("file/settings.db")}) {
+        SCOPED_TRACE(path);
+        engine::clearLoggedLines();
+        SettingsStore store(path);
+        EXPECT_FALSE(store.isOpen());
+        EXPECT_EQ(store.getIntegerForKey("player_id", 7), 7);
+        EXPECT_FALSE(store.setIntegerForKey("player_id", 1));
+        EXPECT_EQ(linesMentioning(path + ": "), 1u);
+    }
+    EXPECT_EQ(readFile(dir.file("file")), "not a folder");
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "folder.db"));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("folder.db.broken-1")));
+}
+
 void makeForeignDatabase(const std::string& path, const char* sql) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
