@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Autoreleased.h"
+#include "base/Autoreleased.h"
 #include "engine/actions/Actions.h"
 #include "engine/assets/Animation.h"
 #include "engine/base/Log.h"

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "Autoreleased.h"
+#include "base/Autoreleased.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Node.h"
 

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "Autoreleased.h"
+#include "base/Autoreleased.h"
 #include "engine/actions/Actions.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Node.h"

@@ -1,6 +1,6 @@
 #include <limits>
 
-#include "Autoreleased.h"
+#include "base/Autoreleased.h"
 #include "ChildStep.h"
 #include "engine/actions/Actions.h"
 

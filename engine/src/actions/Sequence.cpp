@@ -1,4 +1,4 @@
-#include "Autoreleased.h"
+#include "base/Autoreleased.h"
 #include "ChildStep.h"
 #include "engine/actions/Actions.h"
 

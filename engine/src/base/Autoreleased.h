@@ -2,16 +2,16 @@
 
 namespace engine {
 
-// Finishes an action's create(): hands a fresh action to the autorelease pool, or destroys it
-// when its arguments were invalid.
+// Finishes a create(): hands the fresh object's first reference to the autorelease pool, or
+// destroys it when its initialisation or arguments were invalid.
 template <typename T>
-T* autoreleased(T* action, bool valid = true) {
+T* autoreleased(T* object, bool valid = true) {
     if (!valid) {
-        action->release();
+        object->release();
         return nullptr;
     }
-    action->autorelease();
-    return action;
+    object->autorelease();
+    return object;
 }
 
 }  // namespace engine

@@ -1,16 +1,8 @@
 #include "engine/input/EventListener.h"
 
+#include "base/Autoreleased.h"
+
 namespace engine {
-
-namespace {
-
-template <typename T>
-T* autoreleased(T* listener) {
-    listener->autorelease();
-    return listener;
-}
-
-}  // namespace
 
 EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
     return autoreleased(new EventListenerTouchOneByOne());

@@ -51,9 +51,12 @@ void Director::replaceScene(Scene* scene, float fadeSeconds) {
 }
 
 void Director::advanceTransition(float dt) {
+    // Sums of frame steps drift by a few ulps: a tenth of a millisecond never hides a frame.
+    constexpr float TOLERANCE = 1e-4f;
     _transitionTime = std::max(0.0f, _transitionTime - dt);
+    if (_transitionTime <= TOLERANCE) _transitionTime = 0;
     // The swap happens under full black, half way through.
-    if (!_transitionSwapped && _transitionTime <= _transitionDuration / 2) {
+    if (!_transitionSwapped && _transitionTime <= _transitionDuration / 2 + TOLERANCE) {
         _transitionSwapped = true;
         setNextScene();
     }
@@ -76,7 +79,7 @@ uint8_t Director::getTransitionFadeOpacity() const {
     if (_transitionDuration <= 0) return 0;
     const float half = _transitionDuration / 2;
     const float elapsed = _transitionDuration - _transitionTime;
-    const float darkness = elapsed < half ? elapsed / half : _transitionTime / half;
+    const float darkness = _transitionSwapped ? _transitionTime / half : elapsed / half;
     return static_cast<uint8_t>(std::clamp(darkness, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 

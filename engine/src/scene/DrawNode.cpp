@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Autoreleased.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -22,12 +23,7 @@ uint8_t channel(float value, uint8_t displayed) {
 
 DrawNode* DrawNode::create() {
     auto* node = new DrawNode();
-    if (!node->init()) {
-        node->release();
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return autoreleased(node, node->init());
 }
 
 void DrawNode::drawSolidRect(const Vec2& origin, const Vec2& destination, const Color4F& color) {

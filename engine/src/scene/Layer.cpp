@@ -1,24 +1,17 @@
 #include "engine/scene/Layer.h"
 
-#include "engine/platform/Director.h"
+#include "base/Autoreleased.h"
+#include "scene/FullScreen.h"
 
 namespace engine {
 
 Layer* Layer::create() {
     auto* layer = new Layer();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return autoreleased(layer, layer->init());
 }
 
 bool Layer::init() {
-    // Position is the bottom-left corner; scaling and rotating a layer pivot about its centre.
-    setAnchorPoint(Vec2(0.5f, 0.5f));
-    setIgnoreAnchorPointForPosition(true);
-    setContentSize(Director::getInstance().getVisibleSize());
+    fillVisibleArea(*this);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/scene/LayerColor.h"
 
+#include "base/Autoreleased.h"
 #include "engine/platform/Director.h"
 #include "engine/render/Renderer.h"
 
@@ -12,12 +13,7 @@ LayerColor* LayerColor::create(const Color4B& color) {
 
 LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
     auto* layer = new LayerColor();
-    if (!layer->init(color, width, height)) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return autoreleased(layer, layer->init(color, width, height));
 }
 
 bool LayerColor::init(const Color4B& color, float width, float height) {

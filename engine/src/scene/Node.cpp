@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "base/Autoreleased.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Scene.h"
@@ -21,12 +22,7 @@ uint64_t nextOrderOfArrival() {
 
 Node* Node::create() {
     auto* node = new Node();
-    if (!node->init()) {
-        node->release();
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return autoreleased(node, node->init());
 }
 
 Node::~Node() {

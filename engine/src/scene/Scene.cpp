@@ -1,23 +1,17 @@
 #include "engine/scene/Scene.h"
 
-#include "engine/platform/Director.h"
+#include "base/Autoreleased.h"
+#include "scene/FullScreen.h"
 
 namespace engine {
 
 Scene* Scene::create() {
     auto* scene = new Scene();
-    if (!scene->init()) {
-        scene->release();
-        return nullptr;
-    }
-    scene->autorelease();
-    return scene;
+    return autoreleased(scene, scene->init());
 }
 
 bool Scene::init() {
-    setAnchorPoint(Vec2(0.5f, 0.5f));
-    setIgnoreAnchorPointForPosition(true);
-    setContentSize(Director::getInstance().getVisibleSize());
+    fillVisibleArea(*this);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/scene/Sprite.h"
 
+#include "base/Autoreleased.h"
 #include "engine/assets/SpriteFrame.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/Texture.h"
@@ -12,14 +13,8 @@ namespace engine {
 
 namespace {
 
-template <typename Init>
-Sprite* finish(Sprite* sprite, Init&& init) {
-    if (!init(sprite)) {
-        sprite->release();
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
+Rect wholeTexture(const Texture& texture) {
+    return {0, 0, static_cast<float>(texture.getPixelsWide()), static_cast<float>(texture.getPixelsHigh())};
 }
 
 float pointsPerPixel() {
@@ -33,46 +28,45 @@ Sprite::Sprite() { setAnchorPoint(Vec2(0.5f, 0.5f)); }
 Sprite::~Sprite() = default;
 
 Sprite* Sprite::create() {
-    return finish(new Sprite(), [](Sprite* s) { return s->init(); });
+    auto* sprite = new Sprite();
+    return autoreleased(sprite, sprite->init());
 }
 
 Sprite* Sprite::create(const std::string& file) {
-    return finish(new Sprite(), [&](Sprite* s) { return s->initWithFile(file); });
+    auto* sprite = new Sprite();
+    return autoreleased(sprite, sprite->initWithFile(file));
 }
 
 Sprite* Sprite::create(const std::string& file, const Rect& textureRect) {
     Texture* texture = TextureCache::getInstance().addImage(file);
-    return finish(new Sprite(),
-                  [&](Sprite* s) { return texture && s->initWithTexture(texture, textureRect); });
+    auto* sprite = new Sprite();
+    return autoreleased(sprite, sprite->initWithTexture(texture, textureRect));
 }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& frameName) {
-    return finish(new Sprite(), [&](Sprite* s) { return s->initWithSpriteFrameName(frameName); });
+    auto* sprite = new Sprite();
+    return autoreleased(sprite, sprite->initWithSpriteFrameName(frameName));
 }
 
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
-    return finish(new Sprite(), [&](Sprite* s) { return s->initWithSpriteFrame(frame); });
+    auto* sprite = new Sprite();
+    return autoreleased(sprite, sprite->initWithSpriteFrame(frame));
 }
 
 Sprite* Sprite::createWithTexture(Texture* texture) {
-    if (!texture) return nullptr;
-    const Rect whole(0, 0, static_cast<float>(texture->getPixelsWide()),
-                     static_cast<float>(texture->getPixelsHigh()));
-    return createWithTexture(texture, whole);
+    return texture ? createWithTexture(texture, wholeTexture(*texture)) : nullptr;
 }
 
 Sprite* Sprite::createWithTexture(Texture* texture, const Rect& textureRect) {
-    return finish(new Sprite(), [&](Sprite* s) { return s->initWithTexture(texture, textureRect); });
+    auto* sprite = new Sprite();
+    return autoreleased(sprite, sprite->initWithTexture(texture, textureRect));
 }
 
 bool Sprite::init() { return true; }
 
 bool Sprite::initWithFile(const std::string& file) {
     Texture* texture = TextureCache::getInstance().addImage(file);
-    if (!texture) return false;
-    const Rect whole(0, 0, static_cast<float>(texture->getPixelsWide()),
-                     static_cast<float>(texture->getPixelsHigh()));
-    return initWithTexture(texture, whole);
+    return texture && initWithTexture(texture, wholeTexture(*texture));
 }
 
 bool Sprite::initWithTexture(Texture* texture, const Rect& rect) {
@@ -138,9 +132,8 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& toWorld) {
     const Size content = getContentSize();
     const Rect dst(topLeft.x * scale, content.height - (topLeft.y + rect.size.height) * scale,
                    rect.size.width * scale, rect.size.height * scale);
-    // A rotated frame occupies height x width pixels in the atlas.
-    const Rect src = _frame->isRotated() ? Rect(rect.origin, Size(rect.size.height, rect.size.width)) : rect;
-    renderer.drawTexture(_texture.get(), src, dst, toWorld, tint, false, false, _frame->isRotated());
+    // The renderer reads a rotated frame's turned pixels from the unrotated rectangle.
+    renderer.drawTexture(_texture.get(), rect, dst, toWorld, tint, false, false, _frame->isRotated());
 }
 
 }  // namespace engine
