@@ -36,7 +36,9 @@ bool GameApplication::applicationDidFinishLaunching() {
                                      static_cast<float>(choice.size.height * 0.9), choice.policy);
     engine::FileUtils::getInstance().addSearchResolutionsOrder("img/" + choice.folder, false);
     Constants::getInstance().setTileSizeIdentifier(choice.folder);
-    director.runWithScene(createFirstScene(request));
+    engine::Scene* first = createFirstScene(request, launchError);
+    if (first == nullptr) return false;
+    director.runWithScene(first);
     return true;
 }
 

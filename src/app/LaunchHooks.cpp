@@ -1,9 +1,9 @@
 #include "app/LaunchHooks.h"
 
 #include "engine/scene/Scene.h"
+#include "level/LevelLaunch.h"
 
-engine::Scene* createFirstScene(const LaunchRequest&) { return engine::Scene::create(); }
-
-void levelDidEnterBackground(engine::Node*) {}
-
-std::string levelReportMembers() { return {}; }
+engine::Scene* createFirstScene(const LaunchRequest& request, std::string& error) {
+    if (request.world >= 0) return createLevelSceneDirectly(request.world, request.level, error);
+    return engine::Scene::create();
+}

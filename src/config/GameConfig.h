@@ -24,7 +24,8 @@ class Bullet;
 class GameConfig {
 public:
     static GameConfig& getInstance();
-    virtual ~GameConfig() = default;
+    // Releases the character prototypes.
+    virtual ~GameConfig();
     GameConfig(const GameConfig&) = delete;
     GameConfig& operator=(const GameConfig&) = delete;
 

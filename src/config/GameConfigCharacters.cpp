@@ -95,6 +95,14 @@ void store(std::map<std::string, T*>& map, const std::string& name, T* prototype
     slot = prototype;
 }
 
+template <typename T>
+void releaseAll(std::map<std::string, T*>& map) {
+    for (auto& [name, prototype] : map) {
+        if (prototype != nullptr) prototype->release();
+    }
+    map.clear();
+}
+
 UpgradeActions readActions(const JsonNode& action) {
     UpgradeActions actions;
     if (!action.exists() || !action.expectObject()) return actions;
@@ -168,4 +176,14 @@ void GameConfig::parseUpgradeJSON() {
                          store(upgradeObjects, name,
                                Upgrade::create(c.frame, readActions(entry.member("action")), c.animations));
                      });
+}
+
+GameConfig::~GameConfig() {
+    // Prototypes live until the process ends; releasing them here keeps exit clean. Nodes only
+    // touch the engine's never-destroyed director and dispatcher when they go.
+    for (Player* player : playerObjects) player->release();
+    releaseAll(enemyObjects);
+    releaseAll(upgradeObjects);
+    releaseAll(blockObjects);
+    releaseAll(bulletObjects);
 }

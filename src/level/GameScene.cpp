@@ -42,6 +42,7 @@ engine::Scene* GameScene::createScene(int world, int level) {
     layer->setTag(levelTag);
     if (!layer->loadMap()) return nullptr;
     engine::Scene* scene = engine::Scene::create();
+    scene->setName("level");
     scene->addChild(layer);
     return scene;
 }

@@ -1,0 +1,16 @@
+#include "level/BootLoading.h"
+
+#include "audio/AudioPlayer.h"
+#include "config/GameConfig.h"
+#include "engine/assets/SpriteFrameCache.h"
+#include "progress/Gamedata.h"
+
+void loadBootContent() {
+    // The sheets come first: the character readers look their frames up.
+    for (const char* sheet : {"sprite.plist", "characters.plist", "world1.plist", "bg1.plist"}) {
+        engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
+    }
+    GameConfig::getInstance().parseGameObjects();
+    Gamedata::getInstance().loadData();
+    AudioPlayer::preload();
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Node;
+class Scene;
+}  // namespace engine
+
+// A level started straight from the command line: the boot loading, then the level playing at
+// once, as if its information card had handed over. Null when the level cannot be played, with
+// the reason (naming the map file) in `error`.
+engine::Scene* createLevelSceneDirectly(int world, int level, std::string& error);
