@@ -16,8 +16,8 @@ namespace {
 // Stored in the kind column; the numbers are part of the file format. ANY_KIND only asks.
 enum Kind : int { ANY_KIND = 0, KIND_BOOL = 1, KIND_INTEGER = 2, KIND_BLOB = 3 };
 
-void bindKey(sqlite3_stmt* statement, const std::string& key) {
-    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+int bindKey(sqlite3_stmt* statement, const std::string& key) {
+    return sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
 struct Global {
@@ -84,30 +84,29 @@ struct SettingsStore::Impl {
         return false;
     }
 
+    // A bind that fails (a blob beyond SQLite's size limit) must fail the write: stepping anyway
+    // would store NULL over the earlier value.
     bool write(const Entry& entry) {
         StatementUse use(upsert);
         sqlite3_stmt* s = upsert.get();
-        bindKey(s, entry.key);
-        if (const bool* flag = std::get_if<bool>(&entry.value)) {
-            sqlite3_bind_int(s, 2, KIND_BOOL);
-            sqlite3_bind_int(s, 3, *flag ? 1 : 0);
-        } else if (const int* number = std::get_if<int>(&entry.value)) {
-            sqlite3_bind_int(s, 2, KIND_INTEGER);
-            sqlite3_bind_int(s, 3, *number);
-        } else {
-            bindBlob(s, std::get<Data>(entry.value));
-        }
+        if (bindKey(s, entry.key) != SQLITE_OK || bindValue(s, entry.value) != SQLITE_OK) return false;
         return upsert.step() == SQLITE_DONE;
     }
 
-    static void bindBlob(sqlite3_stmt* s, const Data& data) {
+    static int bindValue(sqlite3_stmt* s, const Value& value) {
+        if (const bool* flag = std::get_if<bool>(&value)) {
+            sqlite3_bind_int(s, 2, KIND_BOOL);
+            return sqlite3_bind_int(s, 3, *flag ? 1 : 0);
+        }
+        if (const int* number = std::get_if<int>(&value)) {
+            sqlite3_bind_int(s, 2, KIND_INTEGER);
+            return sqlite3_bind_int(s, 3, *number);
+        }
+        const Data& data = std::get<Data>(value);
         sqlite3_bind_int(s, 2, KIND_BLOB);
         // A null pointer would bind SQL NULL, so an empty blob is bound as a zero-length blob.
-        if (data.getSize() == 0) {
-            sqlite3_bind_zeroblob(s, 3, 0);
-        } else {
-            sqlite3_bind_blob64(s, 3, data.getBytes(), data.getSize(), SQLITE_TRANSIENT);
-        }
+        if (data.getSize() == 0) return sqlite3_bind_zeroblob(s, 3, 0);
+        return sqlite3_bind_blob64(s, 3, data.getBytes(), data.getSize(), SQLITE_TRANSIENT);
     }
 
     // Calls found with the value column when key holds a record of this kind.
