@@ -8,6 +8,7 @@
 #include "assets/TmxTileData.h"
 #include "assets/XmlFields.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/assets/Texture.h"
 
 namespace engine {
 
@@ -138,7 +139,7 @@ private:
         tileset.tileHeight = fields.required("tileheight", 1, TmxLimits::MAX_TILE_SIDE);
         tileset.margin = fields.integer("margin", 0, 0, TmxLimits::MAX_TILE_SIDE);
         tileset.spacing = fields.integer("spacing", 0, 0, TmxLimits::MAX_TILE_SIDE);
-        tileset.columns = fields.integer("columns", 0, 0, INT_MAX);
+        tileset.columns = fields.integer("columns", 0, 0, Texture::MAX_SIDE);
         tileset.tileCount = fields.integer("tilecount", 0, 0, INT_MAX);
         if (!fields.ok()) return false;
         const XMLElement* image = element.FirstChildElement("image");
@@ -153,8 +154,9 @@ private:
         std::string source = fields.text("source");
         if (source.empty()) return fail("<image> has no source");
         image.path = directory + source;
-        image.width = fields.integer("width", 0, 0, INT_MAX);
-        image.height = fields.integer("height", 0, 0, INT_MAX);
+        // No larger image can be loaded, and the bound keeps the grid arithmetic in range.
+        image.width = fields.integer("width", 0, 0, Texture::MAX_SIDE);
+        image.height = fields.integer("height", 0, 0, Texture::MAX_SIDE);
         if (fields.has("trans")) {
             image.transparentColor = parseHexColor(fields.text("trans"));
             if (!image.transparentColor)

@@ -241,6 +241,9 @@ TEST_F(TileMapTest, MalformedMapsGiveAClearErrorAndNoMap) {
         {"infinite map", {{"infinite=\"0\"", "infinite=\"1\""}}, "infinite maps are not supported"},
         {"isometric map", {{"orthogonal", "isometric"}}, "orientation 'isometric' is not supported"},
         {"bad colour key", {{"trans=\"ff00ff\"", "trans=\"pink\""}}, "trans='pink' is not a colour"},
+        {"image larger than any texture",
+         {{"width=\"16\" height=\"16\"", "width=\"2147483647\" height=\"16\""}},
+         "<image> width='2147483647' is outside 0..8192"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
