@@ -13,3 +13,8 @@ void checkLocalization(CheckContext& context);
 void checkWorlds(CheckContext& context);
 // Every sound of the audio table and the menu music has its file.
 void checkAudio(CheckContext& context);
+// json/characters/: types, required members, every frame in every resolution folder's sheets,
+// player ids equal to their positions, bullet types that exist.
+void checkCharacters(CheckContext& context);
+// Every level map of the catalogue in every resolution folder.
+void checkMaps(CheckContext& context);

@@ -31,6 +31,8 @@ int checkContent(const std::string& root, std::ostream& out) {
             checkLocalization(context);
             checkWorlds(context);
             checkAudio(context);
+            checkCharacters(context);
+            checkMaps(context);
         }
     }
     report.print(out, root);

@@ -1,0 +1,110 @@
+// Every level map in every resolution folder: it loads, has the two tile layers and the object
+// group, exactly one player, objects the game can place, and interaction objects that sit on a
+// cell of the solid layer.
+#include <cmath>
+
+#include "app/check/CheckReport.h"
+#include "app/check/Checks.h"
+#include "app/check/ContentCheck.h"
+#include "config/Constants.h"
+#include "config/GameConfig.h"
+#include "engine/scene/TileMap.h"
+
+namespace {
+
+bool knownName(const std::string& name) {
+    GameConfig& config = GameConfig::getInstance();
+    return config.isPlayerType(name) || config.isEnemyType(name) || config.isBlockType(name) ||
+           config.isUpgradeType(name);
+}
+
+std::string objectPlace(const std::string& group, size_t index) {
+    return group + "/object " + std::to_string(index + 1);
+}
+
+void checkGameObjects(CheckContext& context, const std::string& file,
+                      const engine::TileMapObjectGroup& group) {
+    int players = 0;
+    const std::vector<engine::ValueMap>& objects = group.getObjects();
+    for (size_t i = 0; i < objects.size(); ++i) {
+        const std::string name = engine::valueAsString(objects[i], "name");
+        if (objects[i].count("x") == 0 || objects[i].count("y") == 0 || name.empty()) {
+            context.report.error(file, objectPlace("gameObjects", i),
+                                 "object lacks \"x\", \"y\" or \"name\"");
+            continue;
+        }
+        if (GameConfig::getInstance().isPlayerType(name)) ++players;
+        if (!knownName(name)) {
+            context.report.warning(file, objectPlace("gameObjects", i),
+                                   "\"" + name + "\" is no character of json/characters/; it is ignored");
+        }
+    }
+    if (players != 1) {
+        context.report.error(file, "gameObjects",
+                             std::to_string(players) + " \"player\" objects; exactly one is needed");
+    }
+}
+
+// The player matches an interaction object against the exact origin of a solid cell.
+bool sitsOnSolidCell(const engine::TileMap& map, const engine::TileMapLayer& layer, float x, float y) {
+    const engine::Size tile = map.getTileSize();
+    const float column = x / tile.width;
+    const float rowFromBottom = y / tile.height;
+    if (column != std::floor(column) || rowFromBottom != std::floor(rowFromBottom)) return false;
+    const engine::Vec2 cell(column, map.getMapSize().height - 1 - rowFromBottom);
+    return layer.getTileGIDAt(cell) != 0;
+}
+
+void checkInteractions(CheckContext& context, const std::string& file, const engine::TileMap& map,
+                       const engine::TileMapLayer& layer) {
+    const engine::TileMapObjectGroup* group =
+        map.getObjectGroup(Constants::getInstance().interactionObjectsName);
+    if (group == nullptr) return;
+    const std::vector<engine::ValueMap>& objects = group->getObjects();
+    for (size_t i = 0; i < objects.size(); ++i) {
+        const float x = engine::valueAsFloat(objects[i], "x", -1);
+        const float y = engine::valueAsFloat(objects[i], "y", -1);
+        if (!sitsOnSolidCell(map, layer, x, y)) {
+            context.report.error(file, objectPlace("interactionObjects", i),
+                                 "not on the corner of a \"tileLayer\" cell with a tile; it does nothing");
+        }
+    }
+}
+
+void checkMap(CheckContext& context, const std::string& file) {
+    if (!context.fileExists(file)) {
+        context.report.error(file, "", "level map not found");
+        return;
+    }
+    engine::RefPtr<engine::TileMap> map(engine::TileMap::create(file));
+    if (!map) {
+        context.report.error(file, "", "the map does not load: " + engine::TileMap::lastError());
+        return;
+    }
+    const Constants& names = Constants::getInstance();
+    const engine::TileMapLayer* solid = map->getLayer(names.tileLayerName);
+    if (solid == nullptr) context.report.error(file, "", "no tile layer \"" + names.tileLayerName + "\"");
+    if (map->getLayer(names.hazardLayerName) == nullptr) {
+        context.report.error(file, "", "no tile layer \"" + names.hazardLayerName + "\"");
+    }
+    const engine::TileMapObjectGroup* objects = map->getObjectGroup(names.gameObjectsName);
+    if (objects == nullptr) {
+        context.report.error(file, "", "no object group \"" + names.gameObjectsName + "\"");
+    } else {
+        checkGameObjects(context, file, *objects);
+    }
+    if (solid != nullptr) checkInteractions(context, file, *map, *solid);
+}
+
+}  // namespace
+
+void checkMaps(CheckContext& context) {
+    GameConfig& config = GameConfig::getInstance();
+    for (const SpriteResolutionConfig& folder : config.getSpriteResolutions()) {
+        for (const auto& [index, world] : config.getWorldOverview()) {
+            for (const LevelConfig& level : world.levels) {
+                if (!level.tilemap.empty()) checkMap(context, "img/" + folder.name + "/" + level.tilemap);
+            }
+        }
+    }
+}
