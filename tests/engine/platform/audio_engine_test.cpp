@@ -189,6 +189,10 @@ TEST_F(AudioEngineTest, Mp3MusicLoopsPausesResumesAndStaysLoadedUntilReleased) {
     EXPECT_FALSE(audio().isMusicPlaying());
     audio().resumeMusic();
     EXPECT_TRUE(audio().isMusicPlaying());
+    // A track started while paused plays: a level starting behind a paused menu track has music.
+    audio().pauseMusic();
+    audio().playMusic("audio/music_menu.mp3");
+    EXPECT_TRUE(audio().isMusicPlaying());
 
     // Stopped, the track stays decoded: it plays again after its file is gone.
     audio().stopMusic();
