@@ -1,8 +1,9 @@
 // contentgen: builds the game's resources/ from the text sources in content/.
 //
-//   contentgen --out DIR [--content DIR] [--images-only]
+//   contentgen --out DIR [--content DIR] [--images-only] [--previews DIR]
 //
 // --images-only skips sounds, fonts, texts and the checks: for quick looks at the art.
+// --previews DIR also draws every level whole into DIR (not part of the resources).
 // Everything is deterministic: the same sources give the same bytes.
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 #include "Encoder.h"
 #include "Level.h"
 #include "Png.h"
+#include "Preview.h"
 #include "Sheet.h"
 #include "Sound.h"
 #include "Text.h"
@@ -46,7 +48,7 @@ std::vector<std::string> filesIn(const std::string& dir, const std::string& suff
     return out;
 }
 
-void buildImages(const std::string& content, const std::string& out, Generated& g) {
+void buildImages(const std::string& content, const std::string& out, const std::string& previews, Generated& g) {
     ArtLibrary art;
     for (const auto& f : filesIn(content + "/backgrounds", ".txt")) readBackgrounds(f, art);
     art.readFolder(content + "/art");
@@ -78,8 +80,13 @@ void buildImages(const std::string& content, const std::string& out, Generated& 
             writeFile(out + "/img/" + r.folder + "/LaunchScreenBackground.png", encodePng(scaled(launch, r.factor)));
     }
 
+    auto frames = previews.empty() ? std::map<std::string, std::string>{} : characterFrames(content + "/json");
     for (const auto& src : filesIn(content + "/levels", ".map")) {
         LevelMap map = readLevel(src, art);
+        if (!previews.empty()) {
+            std::string sky = map.tileset == "tiles_world2" ? "bg2_sky.png" : "bg1_sky.png";
+            writeFile(previews + "/" + map.name + ".png", encodePng(levelPreview(map, art, frames, sky)));
+        }
         std::string file = map.name + ".tmx";
         g.maps.insert(file);
         for (const auto& o : map.gameObjects) g.mapObjects.push_back({file, o.name});
@@ -128,7 +135,7 @@ void copyJson(const std::string& content, const std::string& out) {
 }
 
 int usage() {
-    std::cerr << "usage: contentgen --out DIR [--content DIR] [--images-only]\n";
+    std::cerr << "usage: contentgen --out DIR [--content DIR] [--images-only] [--previews DIR]\n";
     return 2;
 }
 
@@ -137,10 +144,12 @@ int usage() {
 int main(int argc, char** argv) {
     std::string content = CONTENTGEN_DEFAULT_CONTENT, out;
     bool imagesOnly = false;
+    std::string previews;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--out" && i + 1 < argc) out = argv[++i];
         else if (a == "--images-only") imagesOnly = true;
+        else if (a == "--previews" && i + 1 < argc) previews = argv[++i];
         else if (a == "--content" && i + 1 < argc) content = argv[++i];
         else return usage();
     }
@@ -149,7 +158,7 @@ int main(int argc, char** argv) {
         // Start from an empty folder, so files that are no longer made do not linger.
         for (const char* sub : {"img", "audio", "fonts", "json"}) fs::remove_all(fs::path(out) / sub);
         Generated g;
-        buildImages(content, out, g);
+        buildImages(content, out, previews, g);
         if (imagesOnly) return 0;
         copyFonts(content, out, g);
         copyJson(content, out);
