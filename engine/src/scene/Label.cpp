@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -17,6 +18,12 @@ namespace engine {
 namespace {
 
 int pixelSizeOf(float fontSize) { return std::max(1, static_cast<int>(std::lround(fontSize))); }
+
+// Enough of a text to recognise it in a log line.
+std::string excerpt(const std::string& text) {
+    constexpr size_t LENGTH = 40;
+    return text.size() <= LENGTH ? text : text.substr(0, LENGTH) + "...";
+}
 
 int wrapAlignOf(TextHAlignment h) {
     switch (h) {
@@ -129,11 +136,14 @@ void Label::renderText() {
         const auto wrapWidth = static_cast<Uint32>(std::lround(_dimensions.width));
         SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, _text.c_str(), opaque, wrapWidth);
         if (!surface) {
-            log("label", _fontFile + ": cannot render \"" + _text + "\" (" + TTF_GetError() + ")");
+            log("label", _fontFile + ": cannot render \"" + excerpt(_text) + "\" (" + TTF_GetError() + ")");
+        } else if (surface->w > Texture::MAX_SIDE || surface->h > Texture::MAX_SIDE) {
+            log("label", _fontFile + ": \"" + excerpt(_text) + "\" is too large to draw (" +
+                             std::to_string(surface->w) + "x" + std::to_string(surface->h) + " pixels)");
         } else {
             _texture = textureFromSurface(surface, _textColor.a);
-            SDL_FreeSurface(surface);
         }
+        SDL_FreeSurface(surface);
     }
     ++_renderCount;
     placeText();

@@ -94,6 +94,23 @@ TEST_F(LabelTest, UnusableFontGivesNoLabelAndOneLineNamingTheFile) {
     }
 }
 
+TEST_F(LabelTest, HostileTextKeepsTheLabelUsable) {
+    Label* label = Label::createWithTTF("ok", FONT, 20);
+    ASSERT_NE(label, nullptr);
+
+    label->setString("bad \xff\xfe bytes \xc3");
+    EXPECT_GT(label->getContentSize().width, 0) << "invalid UTF-8 still shows the valid part";
+
+    engine::clearLoggedLines();
+    label->setString(std::string(5000, 'W'));
+    EXPECT_EQ(label->getContentSize(), Size(0, 0));
+    ASSERT_EQ(engine::loggedLines().size(), 1u);
+    EXPECT_NE(engine::loggedLines().front().find(FONT), std::string::npos) << engine::loggedLines().front();
+
+    label->setString("ok again");
+    EXPECT_GT(label->getContentSize().width, 0);
+}
+
 // Draws a label offscreen and returns the range of columns holding text pixels.
 std::pair<int, int> inkColumns(Label* label, const std::function<bool(Color4B)>& isInk) {
     auto renderer = engine::Renderer::createOffscreen(320, 240);
