@@ -90,6 +90,8 @@ public:
     explicit JsonDocument(const std::string& path, bool reportMissing = true);
     // Parses text; `file` is the name used in reports.
     JsonDocument(const std::string& file, const std::string& text);
+    // Without it a literal text would pick the bool of the file constructor.
+    JsonDocument(const std::string& file, const char* text) : JsonDocument(file, std::string(text)) {}
     JsonDocument(const JsonDocument&) = delete;
     JsonDocument& operator=(const JsonDocument&) = delete;
 

@@ -1,0 +1,81 @@
+// `leapling --check` run as a separate process on small resource trees.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/TestSupport.h"
+
+namespace {
+
+struct CheckRun {
+    int exitCode = -1;
+    std::vector<std::string> lines;  // stdout
+};
+
+CheckRun runCheck(const std::string& resources) {
+    std::string command =
+        std::string(LEAPLING_BINARY) + " --check --resources '" + resources + "' 2>/dev/null";
+    CheckRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::string output;
+    char buffer[512];
+    while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+    int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::istringstream in(output);
+    for (std::string line; std::getline(in, line);) run.lines.push_back(line);
+    return run;
+}
+
+long countStartingWith(const std::vector<std::string>& lines, const std::string& prefix) {
+    return std::count_if(lines.begin(), lines.end(),
+                         [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+}
+
+}  // namespace
+
+TEST(ContentCheck, CleanResourcesPassWithOnlyTheSummary) {
+    std::string root = testing_support::fixture("check/clean");
+    CheckRun run = runCheck(root);
+    EXPECT_EQ(run.exitCode, 0);
+    ASSERT_EQ(run.lines.size(), 1u);
+    EXPECT_EQ(run.lines[0], "checked " + root + ": 0 errors, 0 warnings");
+}
+
+TEST(ContentCheck, EveryKindOfFaultIsReportedOnceAndFailsTheCheck) {
+    std::string root = testing_support::fixture("check/faulty");
+    CheckRun run = runCheck(root);
+    EXPECT_EQ(run.exitCode, 1);
+    const std::vector<std::string> expected = {
+        "error: json/gameconfig.json: ui/color/text: expected a string",
+        "error: json/gameconfig.json: sharing/default/site: missing required member \"url\"",
+        "error: json/gameconfig.json: sprite_resolution/medium: folder img/medium not found",
+        "error: json/gameconfig.json: sprite_resolution/large: \"width\" and \"height\" must be positive "
+        "integers",
+        "error: json/localization/de.json: victory: no text for this key",
+        "error: json/localization/fr.json: file not found",
+        "error: json/localization/it.json: line 3: not valid JSON:",
+        "error: json/worlds.json: Meadow/sprites/parallax_ratio[1]: expected a number",
+        "error: json/worlds.json: Caves/levels/Dark: missing required member \"tilemap\"",
+        "error: json/worlds.json: Caves/audio: music file audio/music_nowhere.mp3 not found",
+        "error: json/gameconfig.json: ressources/audio/jump: sound file audio/jump_missing.mp3 not found",
+    };
+    for (const std::string& line : expected) EXPECT_EQ(countStartingWith(run.lines, line), 1) << line;
+    EXPECT_EQ(countStartingWith(run.lines, "error: "), static_cast<long>(expected.size()));
+    ASSERT_FALSE(run.lines.empty());
+    EXPECT_EQ(run.lines.back(), "checked " + root + ": 11 errors, 0 warnings");
+}
+
+TEST(ContentCheck, MissingConfigurationIsAnErrorNotACrash) {
+    testing_support::TempDir empty;
+    CheckRun run = runCheck(empty.path().string());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(countStartingWith(run.lines, "error: json/gameconfig.json: file not found"), 1);
+    EXPECT_EQ(countStartingWith(run.lines, "error: json/worlds.json: file not found"), 1);
+}
