@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assets/TmxTilesetReader.h"
 #include "engine/assets/TextureCache.h"
 
 namespace engine {
@@ -16,10 +17,6 @@ Texture* withTransparentColor(const Texture& source, uint32_t rgb) {
         if ((pixel & 0x00FFFFFF) == key) pixel = 0;
     }
     return Texture::createFromPixels(source.getPixelsWide(), source.getPixelsHigh(), std::move(pixels));
-}
-
-int tilesThatFit(int pixels, int tile, int margin, int spacing) {
-    return std::max(0, (pixels - 2 * margin + spacing) / (tile + spacing));
 }
 
 }  // namespace
@@ -37,8 +34,9 @@ bool TileSource::load(const TmxMap& map, std::string& error) {
         // The image decides what really exists, whatever the file claims.
         Entry entry{&tileset, texture};
         int rows =
-            tilesThatFit(texture->getPixelsHigh(), tileset.tileHeight, tileset.margin, tileset.spacing);
-        int fit = tilesThatFit(texture->getPixelsWide(), tileset.tileWidth, tileset.margin, tileset.spacing);
+            tmxTilesThatFit(texture->getPixelsHigh(), tileset.tileHeight, tileset.margin, tileset.spacing);
+        int fit =
+            tmxTilesThatFit(texture->getPixelsWide(), tileset.tileWidth, tileset.margin, tileset.spacing);
         entry.columns = tileset.columns > 0 ? std::min(tileset.columns, fit) : fit;
         entry.tileCount = uint32_t(entry.columns) * uint32_t(rows);
         if (tileset.tileCount > 0) entry.tileCount = std::min(entry.tileCount, uint32_t(tileset.tileCount));
