@@ -1,0 +1,74 @@
+#include "game/level/LevelHarness.h"
+
+#include "config/Constants.h"
+#include "config/GameConfig.h"
+#include "engine/assets/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/base/Ref.h"
+#include "engine/platform/Director.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/scene/Scene.h"
+#include "level/BootLoading.h"
+#include "level/GameScene.h"
+#include "objects/Block.h"
+#include "objects/Enemy.h"
+#include "objects/Player.h"
+#include "objects/Upgrade.h"
+
+void LevelHarness::SetUp() {
+    engine::Director& director = engine::Director::getInstance();
+    director.reset();
+    director.setFrameSize(engine::Size(480, 320));
+    director.setDesignResolutionSize(480, 320, engine::ResolutionPolicy::FIXED_HEIGHT);
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    files.setSearchPaths({testing_support::fixture("game")});
+    files.setSearchResolutionsOrder({"", "img/small"});
+    engine::SettingsStore::setPath(data.file("settings.db"));
+    Constants::getInstance().setTileSizeIdentifier("small");
+    // The configuration lives for the process; the characters are read once.
+    static bool loaded = false;
+    if (!loaded) loadBootContent();
+    loaded = true;
+    engine::clearLoggedLines();
+}
+
+void LevelHarness::TearDown() {
+    engine::Director::getInstance().reset();
+    engine::AutoreleasePool::drain();
+}
+
+GameScene* LevelHarness::start(int world, int level) {
+    engine::Scene* created = GameScene::createScene(world, level);
+    if (created == nullptr) {
+        ADD_FAILURE() << "level " << world << ":" << level << " refused: " << GameScene::getLoadError();
+        return nullptr;
+    }
+    engine::Director::getInstance().runWithScene(created);
+    scene = static_cast<GameScene*>(created->getChildByTag(GameScene::levelTag));
+    scene->resumeSceneCallback(GameScene::START_AFTER_LEVEL_INFO);
+    return scene;
+}
+
+void LevelHarness::step(int frames) {
+    for (int i = 0; i < frames; ++i) engine::Director::getInstance().mainLoopStep();
+}
+
+GameObject* LevelHarness::place(const std::string& name, float x, float y) {
+    GameConfig& config = GameConfig::getInstance();
+    GameObject* object = nullptr;
+    if (config.isEnemyType(name)) {
+        object = config.getEnemyObject(name)->clone(scene);
+    } else if (config.isBlockType(name)) {
+        object = config.getBlockObject(name)->clone(scene);
+    } else if (config.isUpgradeType(name)) {
+        object = config.getUpgradeObject(name)->clone(scene);
+    }
+    if (object == nullptr) {
+        ADD_FAILURE() << "no prototype named " << name;
+        return nullptr;
+    }
+    scene->addGameObject(object, engine::Vec2(x, y));
+    return object;
+}
+
+Player* LevelHarness::player() const { return scene->getPlayer(); }

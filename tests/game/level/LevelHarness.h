@@ -1,0 +1,34 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/base/Geometry.h"
+#include "support/TestSupport.h"
+
+class GameObject;
+class GameScene;
+class Player;
+
+// The fixture content (tests/fixtures/game) loaded as the boot scene would, on a 480 x 320
+// screen whose tile unit is 32 points, with the saved progress in a fresh folder. World 1,
+// level 0 is the arena: a floor along the bottom row (its top at y 32), a platform, a hazard
+// cell, one breakable and one pass-through floor cell; the player starts at (108, 44).
+class LevelHarness : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Creates the level and runs it as the launcher's --level does: playing at once.
+    GameScene* start(int world = 1, int level = 0);
+    // Frames of the director's fixed 1/60 s step.
+    void step(int frames = 1);
+    // A clone of the named prototype (enemy, block or upgrade) placed with its bottom-left
+    // corner at (x, y), as the map would place it.
+    GameObject* place(const std::string& name, float x, float y);
+    Player* player() const;
+
+    testing_support::TempDir data;
+    GameScene* scene = nullptr;
+};
