@@ -255,14 +255,16 @@ TEST(SettingsStore, AFailedWriteKeepsTheEarlierValues) {
         if (store.setValues({{" player_cash", 16}, {"stars0", everyByteValue(1 << 20)}})) return 1;
         if (store.getIntegerForKey(" player_cash") != 15) return 2;
         if (store.getDataForKey("stars0") != bytes({1, 0, 0, 0})) return 3;
-        if (store.setIntegerForKey("huge", 0) && store.setDataForKey("huge", everyByteValue(1 << 20)))
-            return 4;
+        // The store keeps working for what still fits.
+        if (!store.setIntegerForKey("player_id", 2)) return 4;
+        if (store.getIntegerForKey("player_id") != 2) return 5;
         return 0;
     });
     ASSERT_EQ(status, 0);
     SettingsStore store(path);
     EXPECT_EQ(store.getIntegerForKey(" player_cash"), 15);
     EXPECT_EQ(store.getDataForKey("stars0"), bytes({1, 0, 0, 0}));
+    EXPECT_EQ(store.getIntegerForKey("player_id"), 2);
 }
 
 // Record n's blob: its length and bytes both follow n, so a torn write cannot pass for a whole one.
