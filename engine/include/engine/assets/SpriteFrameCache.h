@@ -4,8 +4,8 @@
 #include <set>
 #include <string>
 
-#include "engine/base/RefPtr.h"
 #include "engine/assets/SpriteFrame.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 
@@ -16,7 +16,10 @@ public:
 
     // Loads a sheet found through FileUtils; its texture is the metadata's file name (or the
     // plist's name with .png) beside the plist. False, with one log line, when it cannot be read.
+    // A frame lying outside the texture is skipped with a log line; aliases name the same frame;
+    // a frame name loaded again (from any sheet) is replaced.
     bool addSpriteFramesWithFile(const std::string& plist);
+    // Whether the file the name resolves to now has been loaded.
     bool isSpriteFramesWithFileLoaded(const std::string& plist) const;
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
     // Null when there is no such frame.

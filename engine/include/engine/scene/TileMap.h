@@ -35,7 +35,8 @@ public:
     Vec2 getPositionAt(const Vec2& cell) const;
     const ValueMap& getProperties() const { return _properties; }
 
-    // Removing a tile sprite by any means (removeFromParent too) empties its cell.
+    // Removing a tile sprite by any means (removeFromParent too) empties its cell. A tile
+    // sprite's tag is its cell index (row * width + column), which finds the cell quickly.
     void removeChild(Node* child, bool cleanup = true) override;
 
     // Internal: built by TileMap. `gid` may carry the TMX flip flags: the layer turns the sprite
@@ -61,8 +62,9 @@ private:
 
 // An object group: objects as property maps. Every object has "x" and "y" in points with the
 // origin at the map's bottom-left corner and y upwards (the bottom-left corner of a rectangle,
-// the anchor of a tile or point object), plus "name", "type", "width", "height", "id" and its
-// custom properties.
+// the anchor of a tile or point object, the origin of a polygon), plus "name", "type" (or
+// "class"), "width", "height" (points), "id", "rotation", "gid" for tile objects, "points" for
+// polygons and polylines ("x,y x,y", points, y up) and its custom properties.
 class TileMapObjectGroup {
 public:
     const std::string& getGroupName() const { return _name; }
@@ -85,7 +87,10 @@ private:
 // is the map size times the tile size, in points (pixels of the map over the content scale).
 class TileMap : public Node {
 public:
-    // Null, with one log line naming the file and the fault, when the map is malformed.
+    // Null, with one log line naming the file and the fault, when the map is malformed: not
+    // well-formed XML, infinite or not orthogonal, a number that is not one as a whole, a layer
+    // over 4096 x 4096 cells or whose data does not give exactly width x height gids, a gid
+    // beyond every tileset, or a tileset image that cannot be loaded.
     static TileMap* create(const std::string& tmxFile);
 
     Size getMapSize() const { return _mapSize; }    // in cells
