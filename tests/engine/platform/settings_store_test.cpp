@@ -214,7 +214,8 @@ TEST(SettingsStore, BrokenOrForeignFilesAreMovedAsideAndAFreshStoreStarts) {
 
 TEST(SettingsStore, MovedAsideFilesKeepTheirCompanionsAndNeverOverwriteEarlierOnes) {
     TempDir dir;
-    const std::string path = dir.file("settings.db");
+    // Characters that mean something in a file URI must not lose the companions either.
+    const std::string path = dir.file("saved games?%#/settings.db");
     writeFile(path + ".broken-1", "kept from an earlier run");
     writeFile(path, randomBytes(4096, 11));
     writeFile(path + "-wal", "the broken file's wal");
