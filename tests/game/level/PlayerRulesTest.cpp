@@ -1,0 +1,160 @@
+// The rules around the player through a running arena: hits and their protection, figure
+// changes, falling out, the revive and the end of a level.
+#include "engine/platform/Director.h"
+#include "game/level/LevelHarness.h"
+#include "level/GameScene.h"
+#include "objects/Enemy.h"
+#include "objects/Player.h"
+#include "objects/Upgrade.h"
+#include "progress/Gamedata.h"
+
+using PlayerRulesTest = LevelHarness;
+
+TEST_F(PlayerRulesTest, TwoHitsWithinFiftyFiveFramesCostOneLife) {
+    start();
+    scene->playerHitByEnemyCallback();
+    EXPECT_EQ(player()->getLife(), 2);
+    EXPECT_EQ(player()->getHit(), 55);
+    step(54);
+    scene->playerHitByEnemyCallback();
+    EXPECT_EQ(player()->getLife(), 2);
+    step(1);
+    scene->playerHitByEnemyCallback();
+    EXPECT_EQ(player()->getLife(), 1);
+}
+
+TEST_F(PlayerRulesTest, AnUpgradedFigureFallsBackToFigureZeroUnprotected) {
+    start();
+    scene->playerHitByEnemyCallback();
+    step(60);
+    scene->upgradePlayer(2);
+    ASSERT_EQ(player()->getId(), 2);
+    EXPECT_EQ(player()->getLife(), 3);  // a fresh clone starts with the configured life
+
+    scene->playerHitByEnemyCallback();
+    EXPECT_EQ(player()->getId(), 0);
+    EXPECT_EQ(player()->getLife(), 3);
+    EXPECT_EQ(player()->getHit(), 0);
+    scene->playerHitByEnemyCallback();
+    EXPECT_EQ(player()->getLife(), 2);
+}
+
+TEST_F(PlayerRulesTest, AFigureUpgradeWithoutAPrototypeIsIgnored) {
+    start();
+    step(5);
+    place("bad_power", 100, 32);
+    step(2);
+    EXPECT_EQ(player()->getId(), 0);
+    EXPECT_EQ(scene->getOutcome(), GameScene::OutcomeEnum::PLAYING);
+}
+
+TEST_F(PlayerRulesTest, ALifeUpgradeAtFullLifeStaysForLater) {
+    start();
+    step(5);
+    auto* life = static_cast<Upgrade*>(place("life", 100, 32));
+    step(3);
+    EXPECT_TRUE(life->isVisible());
+    EXPECT_FALSE(life->getDisabled());
+    EXPECT_EQ(player()->getLife(), 3);
+
+    player()->setLife(2);
+    step(1);
+    EXPECT_EQ(player()->getLife(), 3);
+    EXPECT_TRUE(life->getDisabled());
+}
+
+TEST_F(PlayerRulesTest, CoinsCountOnePerPickup) {
+    start();
+    step(5);
+    place("coin", 100, 32);
+    step(2);
+    EXPECT_EQ(scene->getCoinsCollected(), 1);
+}
+
+TEST_F(PlayerRulesTest, TheFinishWinsTheLevelAndSavesItsStars) {
+    struct Case {
+        bool loseALife;
+        int starCode;
+    };
+    // The arena places no coins and no enemies: 0 of 0 earns the first two stars.
+    for (const Case c : {Case{false, 111}, Case{true, 110}}) {
+        SCOPED_TRACE(c.starCode);
+        start();
+        step(5);
+        if (c.loseALife) scene->playerHitByEnemyCallback();
+        place("finish", 100, 32);
+        step(2);
+        EXPECT_EQ(scene->getOutcome(), GameScene::OutcomeEnum::WON);
+        EXPECT_TRUE(scene->isPaused());
+        int first = 0, second = 0, third = 0;
+        Gamedata::getInstance().getStarsForLevel(1, 0, first, second, third);
+        EXPECT_EQ(first * 100 + second * 10 + third, c.starCode);
+        engine::Director::getInstance().reset();
+    }
+}
+
+TEST_F(PlayerRulesTest, TheFigureTheLevelEndsWithIsSaved) {
+    start();
+    scene->upgradePlayer(1);
+    scene->gameOverCallback(false);
+    EXPECT_EQ(Gamedata::getInstance().getPlayerId(), 1);
+}
+
+TEST_F(PlayerRulesTest, TheFinishCountsOnce) {
+    Gamedata::getInstance().setPlayerTotalCash(5);
+    start(0, 0);
+    step(5);
+    scene->increaseMoney();
+    scene->gameOverCallback(true);
+    scene->gameOverCallback(true);
+    EXPECT_EQ(Gamedata::getInstance().getPlayerTotalCash(), 6);
+}
+
+TEST_F(PlayerRulesTest, FallingOutWithoutMoneyLosesTheLevel) {
+    start();
+    step(5);
+    player()->setPosition(engine::Vec2(300, -1));
+    step(1);
+    EXPECT_EQ(scene->getOutcome(), GameScene::OutcomeEnum::LOST);
+    EXPECT_TRUE(scene->isPaused());
+}
+
+TEST_F(PlayerRulesTest, FallingOutWithMoneyOffersARevive) {
+    Gamedata::getInstance().setPlayerTotalCash(30);
+    start();
+    step(20);  // standing on the floor: the last ground position is known
+    const engine::Vec2 ground = player()->getLastGroundPosition();
+    scene->playerHitByEnemyCallback();
+    player()->setPosition(engine::Vec2(300, -1));
+    step(1);
+    EXPECT_EQ(scene->getOutcome(), GameScene::OutcomeEnum::LOST);
+
+    scene->resumeSceneCallback(GameScene::REVIVE_BOUGHT);
+    EXPECT_EQ(scene->getOutcome(), GameScene::OutcomeEnum::PLAYING);
+    EXPECT_FALSE(scene->isPaused());
+    EXPECT_EQ(player()->getPosition(), ground);
+    EXPECT_EQ(player()->getLife(), 3);
+    EXPECT_EQ(player()->getHit(), 40);
+    EXPECT_EQ(Gamedata::getInstance().getPlayerTotalCash(), 10);
+    EXPECT_EQ(Gamedata::getInstance().getPlayerReviveCash(), 40);
+}
+
+TEST_F(PlayerRulesTest, PausingStopsTheLoopAndResumingGoesOn) {
+    start();
+    step(10);
+    scene->menuPauseCallback(nullptr);
+    const double elapsed = scene->getElapsedTime();
+    step(10);
+    EXPECT_EQ(scene->getElapsedTime(), elapsed);
+    scene->resumeSceneCallback(GameScene::RESUME_AFTER_PAUSE);
+    step(10);
+    EXPECT_GT(scene->getElapsedTime(), elapsed);
+}
+
+TEST_F(PlayerRulesTest, GoingToTheBackgroundPausesAPlayingLevelAndResumesAPausedOne) {
+    start();
+    scene->applicationDidEnterBackground();
+    EXPECT_TRUE(scene->isPaused());
+    scene->applicationDidEnterBackground();
+    EXPECT_FALSE(scene->isPaused());
+}
