@@ -36,13 +36,11 @@ Ref* Ref::autorelease() {
 void AutoreleasePool::add(Ref* object) { pendingObjects().push_back(object); }
 
 void AutoreleasePool::drain() {
-    // Destructors may autorelease further objects: keep draining until nothing is left.
-    std::vector<Ref*> batch;
-    while (!pendingObjects().empty()) {
-        batch.swap(pendingObjects());
-        for (Ref* object : batch) object->release();
-        batch.clear();
-    }
+    // Destructors may autorelease further objects: indexing picks those up in the same drain,
+    // and the kept capacity spares the frame loop an allocation.
+    auto& objects = pendingObjects();
+    for (size_t i = 0; i < objects.size(); ++i) objects[i]->release();
+    objects.clear();
 }
 
 bool AutoreleasePool::contains(const Ref* object) {

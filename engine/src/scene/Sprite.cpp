@@ -119,21 +119,34 @@ void Sprite::setTextureRect(const Rect& rect) {
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& toWorld) {
     if (!_texture || getDisplayedOpacity() == 0) return;
-    const Color4B tint(getDisplayedColor(), getDisplayedOpacity());
-    if (!_frame) {
-        renderer.drawTexture(_texture.get(), _textureRect, Rect(Vec2::ZERO, getContentSize()), toWorld, tint);
-        return;
+    Rect dst(Vec2::ZERO, getContentSize());
+    if (_frame) dst = trimmedRect();
+    // Mirror through the texture instead of the quad: SDL's software renderer draws a mirrored
+    // quad as one flat colour. Undoing the node's flip inside its content box keeps the picture.
+    AffineTransform transform = toWorld;
+    const Size content = getContentSize();
+    if (isFlippedX()) {
+        transform = transform * AffineTransform{-1, 0, 0, 1, content.width, 0};
+        dst.origin.x = content.width - dst.getMaxX();
     }
+    if (isFlippedY()) {
+        transform = transform * AffineTransform{1, 0, 0, -1, 0, content.height};
+        dst.origin.y = content.height - dst.getMaxY();
+    }
+    const bool rotated = _frame && _frame->isRotated();
+    renderer.drawTexture(_texture.get(), _textureRect, dst, transform,
+                         Color4B(getDisplayedColor(), getDisplayedOpacity()), isFlippedX(), isFlippedY(),
+                         rotated);
+}
+
+Rect Sprite::trimmedRect() const {
     // The trimmed pixels sit at their offset inside the untrimmed content box (y up here).
     const float scale = pointsPerPixel();
     const Rect& rect = _frame->getRect();
     const Size original = _frame->getOriginalSize();
     const Vec2 topLeft = original.width > 0 && original.height > 0 ? _frame->getTrimmedTopLeft() : Vec2::ZERO;
-    const Size content = getContentSize();
-    const Rect dst(topLeft.x * scale, content.height - (topLeft.y + rect.size.height) * scale,
-                   rect.size.width * scale, rect.size.height * scale);
-    // The renderer reads a rotated frame's turned pixels from the unrotated rectangle.
-    renderer.drawTexture(_texture.get(), rect, dst, toWorld, tint, false, false, _frame->isRotated());
+    return {topLeft.x * scale, getContentSize().height - (topLeft.y + rect.size.height) * scale,
+            rect.size.width * scale, rect.size.height * scale};
 }
 
 }  // namespace engine

@@ -46,6 +46,8 @@ protected:
     bool initWithSpriteFrameName(const std::string& frameName);
 
 private:
+    Rect trimmedRect() const;  // where a frame's trimmed pixels go, in node space
+
     RefPtr<Texture> _texture;
     RefPtr<SpriteFrame> _frame;
     Rect _textureRect;
