@@ -112,10 +112,29 @@ TEST(SettingsStore, ProcessWideInstanceFollowsSetPath) {
     EXPECT_EQ(SettingsStore::getInstance().getPath(), dir.file("first/settings.db"));
 }
 
+// Sets an environment variable for the scope, then puts back what was there.
+class ScopedEnv {
+public:
+    explicit ScopedEnv(const char* name) : _name(name) {
+        const char* value = std::getenv(name);
+        if (value) _old = value;
+        _had = value != nullptr;
+    }
+    ~ScopedEnv() { _had ? setenv(_name, _old.c_str(), 1) : unsetenv(_name); }
+    void set(const std::string& value) { setenv(_name, value.c_str(), 1); }
+
+private:
+    const char* _name;
+    std::string _old;
+    bool _had = false;
+};
+
 TEST(SettingsStore, DefaultPathTreatsEmptyOrRelativeXdgDataHomeAsUnset) {
     TempDir dir;
     const std::string home = dir.path().string();
-    setenv("HOME", home.c_str(), 1);
+    ScopedEnv homeVariable("HOME");
+    ScopedEnv xdgVariable("XDG_DATA_HOME");
+    homeVariable.set(home);
     const std::string own = home + "/xdg";
     struct Case {
         const char* xdg;
@@ -126,7 +145,7 @@ TEST(SettingsStore, DefaultPathTreatsEmptyOrRelativeXdgDataHomeAsUnset) {
         {own.c_str(), own + "/leapling/leapling/settings.db"},
     };
     for (const Case& c : cases) {
-        setenv("XDG_DATA_HOME", c.xdg, 1);
+        xdgVariable.set(c.xdg);
         EXPECT_EQ(SettingsStore::defaultPath(), c.expected) << "XDG_DATA_HOME='" << c.xdg << "'";
     }
 }
