@@ -78,6 +78,7 @@ const std::map<std::string, ValueRule>& valueOptions() {
 bool applyFlag(const std::string& name, LauncherOptions& options) {
     if (name == "--headless") return options.launch.headless = true;
     if (name == "--check") return options.check = true;
+    if (name == "--demo") return options.demo = true;
     if (name == "--help" || name == "-h") return options.help = true;
     if (name == "--version") return options.version = true;
     return false;
@@ -126,6 +127,7 @@ std::string usageText() {
   --report FILE       JSON summary at exit
   --lang CODE         device language instead of the locale's
   --check             validate all content, print problems, exit 1 if any
+  --demo              show the engine's demo scene instead of the game
   --help, --version
 
 Input script: one event a line, '#' starts a comment; frames count from 0 and the events of

@@ -19,6 +19,7 @@ struct LauncherOptions {
     std::string screenshot;
     std::string report;
     bool check = false;
+    bool demo = false;  // run the engine's demo scene instead of the game
     bool help = false;
     bool version = false;
 };

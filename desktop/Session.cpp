@@ -83,8 +83,9 @@ std::string openScreen(const LauncherOptions& options, Session& session) {
 
 // Creates and launches the game, or starts the demo when there is no game; "" or the reason
 // the game cannot start.
-std::string startGame(const LaunchOptions& launch, Session& session) {
-    session.application = createGameApplication(launch);
+std::string startGame(const LauncherOptions& options, Session& session) {
+    const LaunchOptions& launch = options.launch;
+    if (!options.demo) session.application = createGameApplication(launch);
     if (!session.application) {
         engine::Director::getInstance().runWithScene(createDemoScene());
         return {};
@@ -140,7 +141,7 @@ int runSession(const LauncherOptions& options, std::vector<TimedInputEvent> scri
     if (!options.record.empty() && !session.recorder.open(options.record, error))
         return failure(EXIT_USAGE, error);
     engine::AudioEngine::getInstance().init();
-    if (const std::string reason = startGame(options.launch, session); !reason.empty())
+    if (const std::string reason = startGame(options, session); !reason.empty())
         return failure(EXIT_CONTENT, reason);
     InputRouter router(session.application.get());
     FrameLoop loop(loopSettings(options, std::move(script)), *session.renderer, router,

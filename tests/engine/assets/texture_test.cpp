@@ -1,0 +1,123 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "engine/assets/FileUtils.h"
+#include "engine/assets/Texture.h"
+#include "engine/assets/TextureCache.h"
+#include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using namespace engine;
+using testing_support::TempDir;
+using testing_support::writeFile;
+
+// Two pixels: opaque red, then half-transparent blue.
+void writeTwoPixelPng(const std::string& path) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    const uint8_t bytes[8] = {255, 0, 0, 255, 0, 0, 255, 128};
+    std::memcpy(surface->pixels, bytes, sizeof bytes);
+    ASSERT_EQ(IMG_SavePNG(surface, path.c_str()), 0);
+    SDL_FreeSurface(surface);
+}
+
+// A PNG signature and an IHDR chunk claiming the given size, then no image data.
+std::string pngHeaderClaiming(uint32_t width, uint32_t height) {
+    std::string bytes = "\x89PNG\r\n\x1a\n";
+    const auto be32 = [&bytes](uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>((v >> shift) & 0xff);
+    };
+    be32(13);
+    bytes += "IHDR";
+    be32(width);
+    be32(height);
+    bytes += std::string("\x08\x06\x00\x00\x00", 5);
+    be32(0);  // CRC, never reached
+    return bytes;
+}
+
+TEST(Texture, LoadsPngAsStraightRgba) {
+    TempDir dir;
+    writeTwoPixelPng(dir.file("two.png"));
+    RefPtr<Texture> texture = Texture::createFromFile(dir.file("two.png"));
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->getPixelsWide(), 2);
+    EXPECT_EQ(texture->getPixelsHigh(), 1);
+    ASSERT_EQ(texture->getPixels().size(), 2u);
+    EXPECT_EQ(texture->getPixels()[0], 0xff0000ffu);
+    EXPECT_EQ(texture->getPixels()[1], 0x80ff0000u);
+    EXPECT_EQ(texture->getPath(), dir.file("two.png"));
+}
+
+struct BadImage {
+    const char* name;
+    std::string bytes;
+    const char* reason;  // part of the log line
+};
+
+class RefusedImage : public ::testing::TestWithParam<BadImage> {};
+
+TEST_P(RefusedImage, GivesNullAndOneLineNamingTheFile) {
+    TempDir dir;
+    const std::string path = dir.file(std::string(GetParam().name) + ".png");
+    writeFile(path, GetParam().bytes);
+    clearLoggedLines();
+    EXPECT_EQ(Texture::createFromFile(path), nullptr);
+    ASSERT_EQ(loggedLines().size(), 1u);
+    EXPECT_NE(loggedLines()[0].find(path), std::string::npos) << loggedLines()[0];
+    EXPECT_NE(loggedLines()[0].find(GetParam().reason), std::string::npos) << loggedLines()[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedImage,
+    ::testing::Values(BadImage{"empty", "", "not a PNG"},
+                      // BMP bytes would be decoded as BMP by a sniffing loader.
+                      BadImage{"bitmap",
+                               std::string("BM\x3a\0\0\0\0\0\0\0\x36\0\0\0", 14) + std::string(40, '\0'),
+                               "not a PNG"},
+                      BadImage{"too_wide", pngHeaderClaiming(Texture::MAX_SIDE + 1, 4), "larger than"},
+                      BadImage{"too_high", pngHeaderClaiming(4, 16384), "larger than"},
+                      BadImage{"zero_sized", pngHeaderClaiming(0, 4), "not a PNG"},
+                      BadImage{"header_only", pngHeaderClaiming(4, 4), "broken PNG"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Texture, MissingFileIsReported) {
+    clearLoggedLines();
+    EXPECT_EQ(Texture::createFromFile("/nonexistent/leapling/x.png"), nullptr);
+    ASSERT_EQ(loggedLines().size(), 1u);
+    EXPECT_NE(loggedLines()[0].find("/nonexistent/leapling/x.png"), std::string::npos);
+}
+
+TEST(Texture, InMemoryPixelsMustMatchTheSize) {
+    EXPECT_NE(Texture::createFromPixels(2, 2, std::vector<uint32_t>(4, 0)), nullptr);
+    EXPECT_EQ(Texture::createFromPixels(2, 2, std::vector<uint32_t>(3, 0)), nullptr);
+    EXPECT_EQ(Texture::createFromPixels(0, 0, {}), nullptr);
+    EXPECT_EQ(Texture::createFromPixels(-1, -4, std::vector<uint32_t>(4, 0)), nullptr);
+}
+
+TEST(TextureCache, LoadsEachResolvedFileOnce) {
+    TempDir dir;
+    writeTwoPixelPng(dir.file("img/two.png"));
+    FileUtils::getInstance().setSearchPaths({dir.path().string() + "/"});
+    TextureCache& cache = TextureCache::getInstance();
+    Texture* first = cache.addImage("img/two.png");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(cache.addImage("img/two.png"), first);
+    EXPECT_EQ(cache.getTextureForKey("img/two.png"), first);
+    clearLoggedLines();
+    EXPECT_EQ(cache.addImage("img/none.png"), nullptr);
+    EXPECT_EQ(loggedLines().size(), 1u);
+    cache.removeAllTextures();
+    EXPECT_EQ(cache.getTextureForKey("img/two.png"), nullptr);
+    FileUtils::getInstance().reset();
+}
+
+}  // namespace

@@ -1,0 +1,328 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "engine/assets/SpriteFrame.h"
+#include "engine/assets/Texture.h"
+#include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
+#include "engine/platform/Director.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr uint32_t RED = 0xff0000ff, GREEN = 0xff00ff00, BLUE = 0xffff0000, WHITE = 0xffffffff;
+constexpr Color4B CLEAR(0, 0, 0, 255);
+
+// A 64 x 32 pixel offscreen surface showing a 64 x 32 point design area unless a test says
+// otherwise. Pixel rows count from the top, points from the bottom.
+class Offscreen : public ::testing::Test {
+protected:
+    void SetUp() override { useScreen(64, 32, 64, 32); }
+    void TearDown() override {
+        root = nullptr;
+        renderer.reset();
+        AutoreleasePool::drain();
+        Director::getInstance().reset();
+    }
+
+    void useScreen(int pixelsWide, int pixelsHigh, float designWide, float designHigh) {
+        Director& director = Director::getInstance();
+        director.reset();
+        director.setFrameSize(Size(pixelsWide, pixelsHigh));
+        director.setDesignResolutionSize(designWide, designHigh, ResolutionPolicy::EXACT_FIT);
+        renderer = Renderer::createOffscreen(pixelsWide, pixelsHigh);
+        ASSERT_NE(renderer, nullptr);
+        root = Scene::create();
+    }
+
+    void draw() {
+        renderer->beginFrame(CLEAR);
+        renderer->visit(root.get());
+        renderer->endFrame();
+    }
+
+    // A sprite of the given pixels, scaled to `points` wide, with its bottom-left corner at (x, y).
+    Sprite* addSprite(Texture* texture, float points, float x, float y, Node* parent = nullptr) {
+        Sprite* sprite = Sprite::createWithTexture(texture);
+        sprite->setAnchorPoint(Vec2(0, 0));
+        sprite->setScale(points / texture->getPixelsWide());
+        sprite->setPosition(x, y);
+        (parent ? parent : root.get())->addChild(sprite);
+        return sprite;
+    }
+
+    void expectPixel(int x, int y, Color4B expected, int tolerance = 0) {
+        const Color4B got = renderer->readPixel(x, y);
+        const auto near = [tolerance](int a, int b) { return std::abs(a - b) <= tolerance; };
+        EXPECT_TRUE(near(got.r, expected.r) && near(got.g, expected.g) && near(got.b, expected.b))
+            << "pixel (" << x << ", " << y << ") is " << int(got.r) << "," << int(got.g) << "," << int(got.b)
+            << ", expected " << int(expected.r) << "," << int(expected.g) << "," << int(expected.b);
+    }
+
+    std::unique_ptr<Renderer> renderer;
+    RefPtr<Scene> root;
+};
+
+Texture* solid(uint32_t colour, int w = 2, int h = 2) {
+    return Texture::createFromPixels(w, h, std::vector<uint32_t>(static_cast<size_t>(w) * h, colour));
+}
+
+TEST_F(Offscreen, ColourLayerFillsItsRectangleCountedFromTheBottom) {
+    LayerColor* layer = LayerColor::create(Color4B(200, 40, 10, 255), 16, 16);
+    layer->setPosition(8, 0);
+    root->addChild(layer);
+    draw();
+    expectPixel(10, 30, Color4B(200, 40, 10, 255));  // bottom rows
+    expectPixel(23, 16, Color4B(200, 40, 10, 255));
+    expectPixel(10, 14, CLEAR);  // above it
+    expectPixel(4, 30, CLEAR);   // left of it
+    expectPixel(24, 30, CLEAR);  // right of it
+}
+
+TEST_F(Offscreen, DesignPointsAreScaledToPixels) {
+    useScreen(64, 32, 32, 16);
+    root->addChild(LayerColor::create(Color4B(0, 0, 255, 255), 8, 4));
+    draw();
+    expectPixel(15, 24, Color4B(0, 0, 255, 255));
+    expectPixel(16, 24, CLEAR);
+    expectPixel(15, 23, CLEAR);
+}
+
+struct TintCase {
+    const char* name;
+    uint32_t texel;
+    Color3B colour;
+    uint8_t opacity;
+    Color4B expected;  // over the black background
+};
+
+class SpriteTint : public Offscreen, public ::testing::WithParamInterface<TintCase> {};
+
+TEST_P(SpriteTint, TexelTimesColourBlendedByOpacity) {
+    const TintCase& c = GetParam();
+    Sprite* sprite = addSprite(solid(c.texel), 16, 0, 0);
+    sprite->setColor(c.colour);
+    sprite->setOpacity(c.opacity);
+    draw();
+    expectPixel(8, 24, c.expected, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpriteTint,
+    ::testing::Values(TintCase{"plain", 0xff3264c8, Color3B::WHITE, 255, Color4B(200, 100, 50, 255)},
+                      TintCase{"tinted", 0xff3264c8, Color3B(255, 128, 0), 255, Color4B(200, 50, 0, 255)},
+                      TintCase{"half_opaque", 0xffffffff, Color3B(255, 0, 255), 128,
+                               Color4B(128, 0, 128, 255)},
+                      TintCase{"texel_alpha", 0x80ffffff, Color3B::WHITE, 255, Color4B(128, 128, 128, 255)},
+                      TintCase{"invisible", 0xffffffff, Color3B::WHITE, 0, CLEAR}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Offscreen, ParentOpacityReachesChildren) {
+    Node* parent = Node::create();
+    root->addChild(parent);
+    addSprite(solid(WHITE), 16, 0, 0, parent);
+    parent->setOpacity(128);
+    draw();
+    expectPixel(8, 24, Color4B(128, 128, 128, 255), 2);
+}
+
+TEST_F(Offscreen, ImageRowsRunTopDownAndFlipsMirrorThem) {
+    // Left column red, right blue; top row of the left column green.
+    Texture* texture = Texture::createFromPixels(2, 2, {GREEN, BLUE, RED, BLUE});
+    addSprite(texture, 16, 0, 0);
+    Sprite* mirrored = addSprite(texture, 16, 32, 0);
+    mirrored->setFlippedX(true);
+    mirrored->setAnchorPoint(Vec2(0.5f, 0));  // mirrored about its middle, so it stays in place
+    mirrored->setPosition(40, 0);
+    Sprite* upsideDown = addSprite(texture, 8, 52, 0);
+    upsideDown->setFlippedY(true);
+    upsideDown->setAnchorPoint(Vec2(0, 0.5f));
+    upsideDown->setPosition(52, 4);
+    draw();
+    expectPixel(4, 20, Color4B(0, 255, 0, 255));   // upright: top-left green
+    expectPixel(4, 28, Color4B(255, 0, 0, 255));   // bottom-left red
+    expectPixel(12, 20, Color4B(0, 0, 255, 255));  // right blue
+    expectPixel(36, 20, Color4B(0, 0, 255, 255));  // mirrored: blue on the left
+    expectPixel(44, 20, Color4B(0, 255, 0, 255));  // green top-right
+    expectPixel(44, 28, Color4B(255, 0, 0, 255));
+    expectPixel(53, 25, Color4B(255, 0, 0, 255));  // upside down: red on top
+    expectPixel(53, 30, Color4B(0, 255, 0, 255));  // green at the bottom
+}
+
+// An upright 4 x 2 image with four coloured quadrants, stored turned 90 degrees clockwise at
+// (3, 1) of an 8 x 8 atlas, as sheet packers do.
+Texture* atlasWithRotatedFrame() {
+    const auto upright = [](int x, int y) { return y == 0 ? (x < 2 ? GREEN : BLUE) : (x < 2 ? RED : WHITE); };
+    std::vector<uint32_t> pixels(64, 0);
+    for (int sy = 0; sy < 4; ++sy)
+        for (int sx = 0; sx < 2; ++sx) pixels[(1 + sy) * 8 + 3 + sx] = upright(sy, 1 - sx);
+    return Texture::createFromPixels(8, 8, pixels);
+}
+
+TEST_F(Offscreen, RotatedFrameIsDrawnUpright) {
+    SpriteFrame* frame =
+        SpriteFrame::create(atlasWithRotatedFrame(), Rect(3, 1, 4, 2), true, Vec2::ZERO, Size(4, 2));
+    Sprite* sprite = Sprite::createWithSpriteFrame(frame);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getContentSize(), Size(4, 2));
+    sprite->setAnchorPoint(Vec2(0, 0));
+    sprite->setScale(8);  // 32 x 16 points
+    root->addChild(sprite);
+    draw();
+    expectPixel(4, 20, Color4B(0, 255, 0, 255));       // top-left
+    expectPixel(28, 20, Color4B(0, 0, 255, 255));      // top-right
+    expectPixel(4, 28, Color4B(255, 0, 0, 255));       // bottom-left
+    expectPixel(28, 28, Color4B(255, 255, 255, 255));  // bottom-right
+    expectPixel(36, 20, CLEAR);                        // nothing beyond its 32 points
+}
+
+TEST_F(Offscreen, MirroredRotatedFrameAndTurnedNode) {
+    SpriteFrame* frame =
+        SpriteFrame::create(atlasWithRotatedFrame(), Rect(3, 1, 4, 2), true, Vec2::ZERO, Size(4, 2));
+    Sprite* mirrored = Sprite::createWithSpriteFrame(frame);
+    mirrored->setScale(4);  // 16 x 8 points, centred at (8, 4)
+    mirrored->setPosition(8, 4);
+    mirrored->setFlippedX(true);
+    root->addChild(mirrored);
+    // Quadrants green, blue / red, white over 8 x 8 pixels, turned a quarter clockwise.
+    std::vector<uint32_t> pixels(64);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            pixels[y * 8 + x] = y < 4 ? (x < 4 ? GREEN : BLUE) : (x < 4 ? RED : WHITE);
+    Sprite* turned = Sprite::createWithTexture(Texture::createFromPixels(8, 8, pixels));
+    turned->setScale(2);
+    turned->setPosition(40, 16);
+    turned->setRotation(90);
+    root->addChild(turned);
+    draw();
+    expectPixel(2, 26, Color4B(0, 0, 255, 255));       // mirrored: blue top-left
+    expectPixel(13, 26, Color4B(0, 255, 0, 255));      // green top-right
+    expectPixel(2, 30, Color4B(255, 255, 255, 255));   // white bottom-left
+    expectPixel(36, 12, Color4B(255, 0, 0, 255));      // turned: red top-left
+    expectPixel(44, 12, Color4B(0, 255, 0, 255));      // green top-right
+    expectPixel(36, 20, Color4B(255, 255, 255, 255));  // white bottom-left
+    expectPixel(44, 20, Color4B(0, 0, 255, 255));      // blue bottom-right
+}
+
+TEST_F(Offscreen, ChildrenBelowZeroDrawBehindTheirParentAndGetLowerPriorities) {
+    Sprite* parent = addSprite(solid(GREEN), 16, 0, 0);
+    Sprite* behind = addSprite(solid(RED), 32, 0, 0, parent);  // covers the parent
+    Sprite* front = addSprite(solid(BLUE), 4, 0, 0, parent);
+    // Sprite children live in the parent's scaled space: undo the scale for readable sizes.
+    behind->setScale(behind->getScale() / parent->getScale());
+    front->setScale(front->getScale() / parent->getScale());
+    behind->setLocalZOrder(-1);
+    draw();
+    expectPixel(2, 30, Color4B(0, 0, 255, 255));   // the front child
+    expectPixel(10, 24, Color4B(0, 255, 0, 255));  // the parent over the child behind it
+    expectPixel(24, 24, Color4B(255, 0, 0, 255));  // the child behind, where the parent is not
+    EXPECT_LT(root->getEventPriority(), behind->getEventPriority());
+    EXPECT_LT(behind->getEventPriority(), parent->getEventPriority());
+    EXPECT_LT(parent->getEventPriority(), front->getEventPriority());
+}
+
+TEST_F(Offscreen, InvisibleSubtreesAreSkipped) {
+    Node* hidden = Node::create();
+    root->addChild(hidden);
+    Sprite* child = addSprite(solid(WHITE), 16, 0, 0, hidden);
+    child->setEventPriority(0);
+    hidden->setVisible(false);
+    draw();
+    expectPixel(8, 24, CLEAR);
+    EXPECT_EQ(child->getEventPriority(), 0u);
+}
+
+// A node that clips its subtree to a rectangle, as scroll views do.
+class ClipNode : public Node {
+public:
+    static ClipNode* create(const Rect& clip) {
+        auto* node = new ClipNode();
+        node->_clip = clip;
+        node->autorelease();
+        return node;
+    }
+    bool getClipRect(Rect& worldRect) const override {
+        worldRect = _clip;
+        return true;
+    }
+
+private:
+    Rect _clip;
+};
+
+TEST_F(Offscreen, ClipsNestAndNarrow) {
+    ClipNode* outer = ClipNode::create(Rect(0, 0, 32, 32));
+    root->addChild(outer);
+    outer->addChild(LayerColor::create(Color4B(255, 0, 0, 255), 64, 32));
+    ClipNode* disjoint = ClipNode::create(Rect(40, 0, 8, 8));  // outside the outer clip
+    outer->addChild(disjoint);
+    disjoint->addChild(LayerColor::create(Color4B(0, 255, 0, 255), 64, 32));
+    LayerColor* unclipped = LayerColor::create(Color4B(0, 0, 255, 255), 8, 8);
+    unclipped->setPosition(56, 24);
+    root->addChild(unclipped);  // after the clipping nodes: they no longer apply
+    draw();
+    expectPixel(16, 16, Color4B(255, 0, 0, 255));
+    expectPixel(44, 28, CLEAR);  // neither the red layer nor the clipped-away green one
+    expectPixel(60, 4, Color4B(0, 0, 255, 255));
+}
+
+TEST_F(Offscreen, ScreenshotIsAPngOfTheFrame) {
+    root->addChild(LayerColor::create(Color4B(10, 200, 30, 255), 32, 32));
+    draw();
+    testing_support::TempDir dir;
+    ASSERT_TRUE(renderer->saveScreenshot(dir.file("shot.png")));
+    RefPtr<Texture> shot = Texture::createFromFile(dir.file("shot.png"));
+    ASSERT_TRUE(shot);
+    ASSERT_EQ(shot->getPixelsWide(), 64);
+    ASSERT_EQ(shot->getPixelsHigh(), 32);
+    EXPECT_EQ(shot->getPixels()[5 * 64 + 5], 0xff1ec80au);
+    EXPECT_EQ(shot->getPixels()[5 * 64 + 40], 0xff000000u);
+    EXPECT_FALSE(renderer->saveScreenshot(dir.file("missing/folder/shot.png")));
+}
+
+TEST_F(Offscreen, ReadingOutsideTheSurfaceGivesTransparentBlack) {
+    draw();
+    EXPECT_EQ(renderer->readPixel(-1, 0), Color4B(0, 0, 0, 0));
+    EXPECT_EQ(renderer->readPixel(64, 0), Color4B(0, 0, 0, 0));
+}
+
+// Textures keep a renderer's copy; either may be destroyed first (the sanitizer checks).
+TEST(TextureCopies, SurviveRenderersAndTexturesGoingInAnyOrder) {
+    Director::getInstance().reset();
+    Director::getInstance().setFrameSize(Size(8, 8));
+    Director::getInstance().setDesignResolutionSize(8, 8, ResolutionPolicy::EXACT_FIT);
+    RefPtr<Texture> shared = solid(WHITE);
+    RefPtr<Sprite> sprite = Sprite::createWithTexture(shared.get());
+    sprite->setAnchorPoint(Vec2(0, 0));
+    sprite->setScale(4);
+    for (int round = 0; round < 2; ++round) {
+        auto renderer = Renderer::createOffscreen(8, 8);
+        renderer->beginFrame();
+        renderer->visit(sprite.get());
+        renderer->endFrame();
+        EXPECT_EQ(renderer->readPixel(2, 6), Color4B(255, 255, 255, 255));
+        renderer->resize(16, 16);  // a fresh surface needs fresh copies
+        EXPECT_EQ(renderer->getWidth(), 16);
+        renderer->beginFrame();
+        renderer->visit(sprite.get());
+        renderer->endFrame();
+        EXPECT_EQ(renderer->readPixel(2, 6), Color4B(255, 255, 255, 255));
+    }
+    auto renderer = Renderer::createOffscreen(8, 8);
+    RefPtr<Texture> shortLived = solid(RED);
+    renderer->drawTexture(shortLived.get(), Rect(0, 0, 2, 2), Rect(0, 0, 2, 2), AffineTransform::identity(),
+                          Color4B());
+    shortLived = nullptr;
+    sprite = nullptr;
+    AutoreleasePool::drain();
+}
+
+}  // namespace
