@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/Base64.h"
 #include "assets/SpriteSheetParser.h"
 #include "assets/TmxParser.h"
 #include "engine/assets/FileUtils.h"
@@ -83,18 +84,6 @@ std::vector<uint32_t> levelGids() {
     return gids;
 }
 
-std::string base64(const std::string& bytes) {
-    static const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    for (size_t i = 0; i < bytes.size(); i += 3) {
-        size_t n = std::min<size_t>(3, bytes.size() - i);
-        uint32_t v = 0;
-        for (size_t k = 0; k < 3; ++k) v = v << 8 | (k < n ? uint8_t(bytes[i + k]) : 0u);
-        for (size_t k = 0; k < 4; ++k) out += k <= n ? alphabet[v >> (18 - 6 * k) & 63] : '=';
-    }
-    return out;
-}
-
 std::string mapFile(const std::string& encoding) {
     auto path = workDirectory() / ("level-" + encoding + ".tmx");
     if (std::filesystem::exists(path)) return path.string();
@@ -106,7 +95,7 @@ std::string mapFile(const std::string& encoding) {
                     (i + 1 < gids.size() ? (i % MAP_WIDTH == MAP_WIDTH - 1 ? ",\n" : ",") : "\n");
     } else {
         std::string raw(reinterpret_cast<const char*>(gids.data()), gids.size() * 4);
-        data = base64(zlibCompress(raw));
+        data = engine::encodeBase64(zlibCompress(raw));
     }
     write(workDirectory() / "tiles.png", makePng(4 * TILE, 4 * TILE));
     write(path,

@@ -107,8 +107,9 @@ private:
         layer.opacity = std::clamp(fields.real("opacity", 1), 0.0f, 1.0f) * opacity;
         layer.visible = fields.flag("visible", true) && visible;
         layer.offset = offset + Vec2(fields.real("offsetx", 0), fields.real("offsety", 0));
-        if (fields.ok() && uint64_t(layer.width) * uint64_t(layer.height) > TmxLimits::MAX_CELLS)
-            fail("layer exceeds the limit of 4096 x 4096 cells");
+        // Counted over all layers: compressed data makes many huge layers cheap to write.
+        _cells += uint64_t(layer.width) * uint64_t(layer.height);
+        if (fields.ok() && _cells > TmxLimits::MAX_CELLS) fail("the layers exceed 4096 x 4096 cells in all");
         if (fields.ok() && _error.empty()) readLayerData(element, layer);
         layer.properties = readTmxProperties(element);
         if (!within("layer '" + layer.name + "'")) return false;
@@ -184,6 +185,7 @@ private:
     std::string _directory;
     std::string& _error;
     TmxMap _map;
+    uint64_t _cells = 0;  // declared by the layers read so far
 };
 
 }  // namespace

@@ -10,8 +10,8 @@
 namespace engine {
 
 // Bounds on what a map may declare, so a hostile file cannot make the reader allocate without
-// end: a layer holds at most MAX_CELLS cells (16 Mi, 64 MiB of gids), a tile at most
-// MAX_TILE_SIDE pixels on a side.
+// end: the layers of a map hold at most MAX_CELLS cells in all (16 Mi, 64 MiB of gids), a
+// tile is at most MAX_TILE_SIDE pixels on a side.
 struct TmxLimits {
     static constexpr uint64_t MAX_CELLS = 4096ull * 4096ull;
     static constexpr int MAX_TILE_SIDE = 4096;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <zlib.h>
 
+#include "assets/Base64.h"
 #include "assets/TmxParser.h"
 #include "assets/TmxTileData.h"
 #include "support/TestSupport.h"
@@ -90,6 +92,41 @@ TEST(TmxParser, TileDataDecoding) {
         if (ok) EXPECT_EQ(gids, c.gids) << c.text;
         if (!ok) EXPECT_FALSE(error.empty()) << c.text;
     }
+}
+
+// Compressed layers are cheap to write (3000 x 3000 cells of zeros deflate to some 35 KB), so
+// the limit of 4096 x 4096 cells counts all layers together.
+TEST(TmxParser, CellLimitCountsEveryLayer) {
+    std::string zeros(size_t(3000) * 3000 * 4, '\0');
+    uLongf size = compressBound(uLong(zeros.size()));
+    std::string packed(size, '\0');
+    ASSERT_EQ(compress(reinterpret_cast<Bytef*>(packed.data()), &size,
+                       reinterpret_cast<const Bytef*>(zeros.data()), uLong(zeros.size())),
+              Z_OK);
+    packed.resize(size);
+    const std::string head =
+        "<map orientation=\"orthogonal\" width=\"3000\" height=\"3000\" tilewidth=\"8\" tileheight=\"8\">";
+    const std::string layer = "<layer name=\"big\"><data encoding=\"base64\" compression=\"zlib\">" +
+                              engine::encodeBase64(packed) + "</data></layer>";
+    std::string error;
+    auto one = engine::parseTmx(head + layer + "</map>", "", error);
+    ASSERT_TRUE(one) << error;
+    EXPECT_EQ(one->layers[0].gids.size(), size_t(3000) * 3000);
+    EXPECT_FALSE(engine::parseTmx(head + layer + layer + "</map>", "", error));
+    EXPECT_NE(error.find("the layers exceed 4096 x 4096 cells in all"), std::string::npos) << error;
+}
+
+TEST(Base64, EncodingRoundTripsEveryPaddingLength) {
+    const std::string bytes("\x00\xff\x10\x80\x7f", 5);
+    for (size_t length = 0; length <= bytes.size(); ++length) {
+        std::string part = bytes.substr(0, length);
+        std::string text = engine::encodeBase64(part);
+        EXPECT_EQ(text.size() % 4, 0u);
+        auto back = engine::decodeBase64(text);
+        ASSERT_TRUE(back) << text;
+        EXPECT_EQ(std::string(back->begin(), back->end()), part) << text;
+    }
+    EXPECT_EQ(engine::encodeBase64("Leap"), "TGVhcA==");
 }
 
 }  // namespace

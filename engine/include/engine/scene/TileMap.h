@@ -89,7 +89,7 @@ class TileMap : public Node {
 public:
     // Null, with one log line naming the file and the fault, when the map is malformed: not
     // well-formed XML, infinite or not orthogonal, a number that is not one as a whole, a layer
-    // over 4096 x 4096 cells or whose data does not give exactly width x height gids, a gid
+    // layers over 4096 x 4096 cells in all, data that does not give exactly width x height gids, a gid
     // beyond every tileset, or a tileset image that cannot be loaded.
     static TileMap* create(const std::string& tmxFile);
 
