@@ -1,6 +1,7 @@
 #include "scene/TileSource.h"
 
 #include <algorithm>
+#include <map>
 
 #include "assets/TmxTilesetReader.h"
 #include "engine/assets/TextureCache.h"
@@ -23,10 +24,15 @@ Texture* withTransparentColor(const Texture& source, uint32_t rgb) {
 
 bool TileSource::load(const TmxMap& map, std::string& error) {
     _entries.clear();
+    // Tilesets sharing an image and a colour key share one keyed copy.
+    std::map<std::pair<const Texture*, uint32_t>, RefPtr<Texture>> keyed;
     for (const TmxTileset& tileset : map.tilesets) {
         Texture* texture = TextureCache::getInstance().addImage(tileset.image.path);
-        if (texture && tileset.image.transparentColor)
-            texture = withTransparentColor(*texture, *tileset.image.transparentColor);
+        if (texture && tileset.image.transparentColor) {
+            auto& copy = keyed[{texture, *tileset.image.transparentColor}];
+            if (!copy) copy = withTransparentColor(*texture, *tileset.image.transparentColor);
+            texture = copy.get();
+        }
         if (!texture) {
             error = "tileset '" + tileset.name + "': image '" + tileset.image.path + "' cannot be loaded";
             return false;
