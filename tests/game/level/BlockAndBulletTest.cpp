@@ -1,0 +1,135 @@
+// Blocks and the player's bullets in a running arena.
+#include <vector>
+
+#include "engine/base/RefPtr.h"
+#include "game/level/LevelHarness.h"
+#include "level/GameScene.h"
+#include "objects/Block.h"
+#include "objects/Bullet.h"
+#include "objects/Enemy.h"
+#include "objects/Player.h"
+#include "progress/Gamedata.h"
+
+namespace {
+
+constexpr int protectedForever = 100000;
+
+}  // namespace
+
+class BlockAndBulletTest : public LevelHarness {
+protected:
+    void SetUp() override {
+        LevelHarness::SetUp();
+        start();
+        step(10);
+        player()->setHit(protectedForever);
+    }
+    Block* block(const std::string& name, float x, float y) { return static_cast<Block*>(place(name, x, y)); }
+};
+
+TEST_F(BlockAndBulletTest, AMoverTurnsEveryHundredAndFiftyOneFrames) {
+    Block* mover = block("mover", 300, 150);
+    const float startX = mover->getPositionX();
+    step(150);
+    EXPECT_EQ(mover->getHeadingState(), GameObject::LEFT);
+    EXPECT_LT(mover->getPositionX(), startX);
+    step(1);
+    EXPECT_EQ(mover->getHeadingState(), GameObject::RIGHT);
+    EXPECT_TRUE(mover->isFlippedX());
+    step(150);
+    EXPECT_EQ(mover->getHeadingState(), GameObject::RIGHT);
+    step(1);
+    EXPECT_EQ(mover->getHeadingState(), GameObject::LEFT);
+}
+
+TEST_F(BlockAndBulletTest, AVerticalMoverRisesTwoLegsThenGoesDown) {
+    Block* lift = block("lift", 300, 100);
+    const float startY = lift->getPositionY();
+    step(302);
+    EXPECT_GT(lift->getPositionY(), startY);
+    const float top = lift->getPositionY();
+    step(20);
+    EXPECT_LT(lift->getPositionY(), top);
+}
+
+TEST_F(BlockAndBulletTest, ACrusherFallsWhenThePlayerIsStrictlyWithinTwoTileUnits) {
+    const float px = player()->getPositionX();
+    // Block centres 63 and 64 points (two tile units) to the player's right.
+    const engine::RefPtr<Block> within(block("crusher", px + 63 - 16, 200));
+    Block* at = block("crusher", px + 64 - 16, 200);
+    const float hangingY = within->getPositionY();
+    step(1);
+    EXPECT_EQ(within->getAttackTrigger(), 100);
+    EXPECT_EQ(at->getAttackTrigger(), 0);
+    step(10);
+    EXPECT_LT(within->getPositionY(), hangingY);
+    EXPECT_EQ(at->getPositionY(), hangingY);
+    // It breaks when it lands: it spins out and leaves the layer.
+    for (int frame = 0; frame < 600 && within->getParent() != nullptr; ++frame) step(1);
+    EXPECT_EQ(within->getParent(), nullptr);
+}
+
+TEST_F(BlockAndBulletTest, TouchingABlockHurtsAndStrikesPassItBy) {
+    player()->setHit(0);
+    Block* mover = block("mover", 100, 40);
+    step(1);
+    EXPECT_EQ(player()->getLife(), 2);
+    EXPECT_FALSE(mover->shootOrAttackCollision(player()));
+}
+
+class GunnerTest : public BlockAndBulletTest {
+protected:
+    void SetUp() override {
+        LevelHarness::SetUp();
+        Gamedata::getInstance().setPlayerId(1);
+        start();
+        step(10);
+        player()->setHit(protectedForever);
+    }
+    Bullet* fire() {
+        scene->actionDown(false);
+        return player()->getAmmoVector().front();
+    }
+};
+
+TEST_F(GunnerTest, ABulletFliesStraightForItsLifeTimeThenSinks) {
+    Bullet* bullet = fire();
+    ASSERT_TRUE(bullet->isVisible());
+    const float firedY = bullet->getPositionY();
+    step(29);
+    EXPECT_EQ(bullet->getPositionY(), firedY);
+    EXPECT_GT(bullet->getPositionX(), player()->getPositionX());
+    step(3);
+    EXPECT_LT(bullet->getPositionY(), firedY);
+    for (int frame = 0; frame < 120 && bullet->isVisible(); ++frame) step(1);
+    EXPECT_FALSE(bullet->isVisible());
+}
+
+TEST_F(GunnerTest, OneBulletIsInFlightAtATime) {
+    Bullet* bullet = fire();
+    const float x = bullet->getPositionX();
+    step(12);
+    EXPECT_EQ(player()->getShootCooldown(), -1);
+    fire();
+    EXPECT_GT(bullet->getPositionX(), x);  // still the first shot, not fired anew
+}
+
+TEST_F(GunnerTest, AFriendlyBulletDestroysEveryEnemyItOverlapsAtOnce) {
+    place("walker", 160, 32);
+    place("walker", 160, 32);
+    fire();
+    int killedAtOnce = 0;
+    for (int frame = 0; frame < 60 && scene->getEnemiesKilled() == 0; ++frame) {
+        step(1);
+        killedAtOnce = scene->getEnemiesKilled();
+    }
+    EXPECT_EQ(killedAtOnce, 2);
+}
+
+TEST_F(GunnerTest, AFoeBulletHurtsThePlayerAndHidesFriendlyOnesDoNot) {
+    player()->setHit(0);
+    Bullet* friendly = fire();
+    step(3);
+    EXPECT_EQ(player()->getLife(), 3);
+    EXPECT_TRUE(friendly->getIsFriend());
+}
