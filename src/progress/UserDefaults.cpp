@@ -64,4 +64,8 @@ void UserDefaults::writeRecordsToUserdefaults(const std::vector<engine::Settings
     store().setValues(records);
 }
 
-void UserDefaults::reset() { engine::SettingsStore::setPath(store().getPath()); }
+void UserDefaults::reset() {
+    // A copy: setPath destroys the store that owns the path string.
+    std::string path = store().getPath();
+    engine::SettingsStore::setPath(path);
+}
