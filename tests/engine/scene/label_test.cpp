@@ -66,6 +66,7 @@ TEST_F(LabelTest, RerendersOnlyWhenSomethingChanges) {
     label->setDimensions(200, 0);
     label->setPosition(10, 10);
     label->setColor(engine::Color3B::RED);
+    label->setAlignment(TextHAlignment::LEFT, TextVAlignment::BOTTOM);
     EXPECT_EQ(label->getRenderCount(), initial) << "nothing that shapes the text changed";
 
     const std::function<void()> changes[] = {
@@ -73,6 +74,7 @@ TEST_F(LabelTest, RerendersOnlyWhenSomethingChanges) {
         [&] { label->setTextColor(Color4B(255, 0, 0, 255)); },
         [&] { label->setFontSize(24); },
         [&] { label->setDimensions(150, 0); },
+        [&] { label->setAlignment(TextHAlignment::CENTER); },
     };
     int expected = initial;
     for (const auto& change : changes) {

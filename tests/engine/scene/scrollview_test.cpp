@@ -114,6 +114,19 @@ TEST_F(ScrollViewTest, ShortContentIsStretchedAndDoesNotScroll) {
     EXPECT_EQ(view->getScrolledDistance(), 0);
 }
 
+TEST_F(ScrollViewTest, ScrollBarShowsUnlessHidden) {
+    for (bool enabled : {true, false}) {
+        view->setScrollBarEnabled(enabled);
+        auto renderer = engine::Renderer::createOffscreen(static_cast<int>(WIDTH), static_cast<int>(HEIGHT));
+        renderer->beginFrame(engine::Color4B(0, 0, 0, 255));
+        engine::Director::getInstance().drawScene(*renderer);
+        renderer->endFrame();
+        // The bar hugs the view's right edge (x 150) at the top, where the content is shown.
+        const engine::Color4B pixel = renderer->readPixel(146, static_cast<int>(HEIGHT) - 1 - 210);
+        EXPECT_EQ(pixel.r > 40, enabled) << "bar enabled: " << enabled;
+    }
+}
+
 TEST_F(ScrollViewTest, ClipsItsContentToItsWorldRect) {
     auto* holder = engine::Node::create();
     holder->setPosition(10, 10);
