@@ -111,13 +111,14 @@ LoopSettings loopSettings(const LauncherOptions& options, std::vector<TimedInput
 }
 
 // The report and the screenshot of the last frame; the exit code.
-int finish(const LauncherOptions& options, FrameLoop& loop) {
+int finish(const LauncherOptions& options, const Session& session, FrameLoop& loop) {
     int code = EXIT_NORMAL;
     std::string error;
     if (!options.report.empty()) {
         const engine::Scene* scene = engine::Director::getInstance().getRunningScene();
-        const std::string json =
-            reportJson(loop.getFramesRun(), scene ? scene->getName() : "", gameReportMembers());
+        // The demo is not the game: it has no game state to report.
+        const std::string members = session.application ? gameReportMembers() : "";
+        const std::string json = reportJson(loop.getFramesRun(), scene ? scene->getName() : "", members);
         if (!writeTextFile(options.report, json, error)) code = failure(EXIT_CONTENT, error);
     }
     if (!options.screenshot.empty() && !loop.saveScreenshot(options.screenshot))
@@ -147,7 +148,7 @@ int runSession(const LauncherOptions& options, std::vector<TimedInputEvent> scri
     FrameLoop loop(loopSettings(options, std::move(script)), *session.renderer, router,
                    options.record.empty() ? nullptr : &session.recorder);
     loop.run();
-    return finish(options, loop);
+    return finish(options, session, loop);
 }
 
 }  // namespace leapling
