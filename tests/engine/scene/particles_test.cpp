@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/assets/Texture.h"
 #include "engine/base/Random.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/RunningScene.h"
 
@@ -85,6 +87,31 @@ TEST_F(ParticlesTest, SnowFallsFromAcrossTheTopOfTheScreen) {
         fallen = std::min(fallen, p.position.y);
     }
     EXPECT_LT(fallen, -HEIGHT) << "flakes cross the whole screen";
+}
+
+int brightPixels(engine::Renderer& renderer) {
+    renderer.beginFrame(engine::Color4B(0, 0, 0, 255));
+    engine::Director::getInstance().drawScene(renderer);
+    renderer.endFrame();
+    int bright = 0;
+    for (int y = 0; y < renderer.getHeight(); ++y) {
+        for (int x = 0; x < renderer.getWidth(); ++x) {
+            const engine::Color4B c = renderer.readPixel(x, y);
+            if (c.r > 100 && c.r == c.g && c.g == c.b) ++bright;
+        }
+    }
+    return bright;
+}
+
+TEST_F(ParticlesTest, SnowShowsOnScreenAndFollowsTheNodesOpacity) {
+    Random::reseed();
+    ParticleSystem* snow = ParticleSystem::createSnow();
+    scene->addChild(snow);
+    step(60 * 8);
+    auto renderer = engine::Renderer::createOffscreen(static_cast<int>(WIDTH), static_cast<int>(HEIGHT));
+    EXPECT_GT(brightPixels(*renderer), 100);
+    snow->setOpacity(0);
+    EXPECT_EQ(brightPixels(*renderer), 0);
 }
 
 TEST_F(ParticlesTest, WithoutAnImageParticlesAreSoftWhiteDots) {
