@@ -40,13 +40,8 @@ TTF_Font* FontCache::font(const std::string& fontFile, int pixelSize) {
     return opened;
 }
 
-void FontCache::clear() {
-    for (auto& [key, font] : _fonts) TTF_CloseFont(font);
-    _fonts.clear();
-}
-
 FontCache::~FontCache() {
-    clear();
+    for (auto& [key, font] : _fonts) TTF_CloseFont(font);
     if (_initialised) TTF_Quit();
 }
 

@@ -8,7 +8,7 @@ struct _TTF_Font;
 namespace engine {
 
 // Open TrueType fonts by resolved path and pixel size, shared by every label. Fonts stay open
-// until clear() or exit: a game uses a handful of font/size pairs and would reopen them for every
+// until exit: a game uses a handful of font/size pairs and would reopen them for every
 // label otherwise.
 class FontCache {
 public:
@@ -16,7 +16,6 @@ public:
 
     // Null, with one log line naming the file, when the font cannot be found or opened.
     _TTF_Font* font(const std::string& fontFile, int pixelSize);
-    void clear();
 
     ~FontCache();
 
