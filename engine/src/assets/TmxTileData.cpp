@@ -21,6 +21,8 @@ bool readCsv(std::string_view text, size_t cells, std::vector<uint32_t>& gids, s
         size_t comma = text.find(',', start);
         std::string_view token =
             trimBlanks(text.substr(start, comma == std::string_view::npos ? text.npos : comma - start));
+        // Some exporters end every row with a comma, the last one too.
+        if (token.empty() && comma == std::string_view::npos && !gids.empty()) break;
         if (gids.size() == cells) {
             error = "CSV data has more than the " + std::to_string(cells) + " values width x height asks for";
             return false;
