@@ -128,39 +128,29 @@ void JsonNode::warn(const std::string& what) const {
 
 void JsonNode::reportType(const char* expected) const { report(std::string("expected ") + expected); }
 
+bool JsonNode::hasType(bool (rapidjson::Value::*is)() const, const char* expected) const {
+    if (!_value) return false;
+    if (!(_value->*is)()) reportType(expected);
+    return (_value->*is)();
+}
+
 std::optional<std::string> JsonNode::asString() const {
-    if (!_value) return std::nullopt;
-    if (!_value->IsString()) {
-        reportType("a string");
-        return std::nullopt;
-    }
+    if (!hasType(&rapidjson::Value::IsString, "a string")) return std::nullopt;
     return std::string(_value->GetString(), _value->GetStringLength());
 }
 
 std::optional<int> JsonNode::asInt() const {
-    if (!_value) return std::nullopt;
-    if (!_value->IsInt()) {
-        reportType("a 32-bit integer");
-        return std::nullopt;
-    }
+    if (!hasType(&rapidjson::Value::IsInt, "a 32-bit integer")) return std::nullopt;
     return _value->GetInt();
 }
 
 std::optional<double> JsonNode::asNumber() const {
-    if (!_value) return std::nullopt;
-    if (!_value->IsNumber()) {
-        reportType("a number");
-        return std::nullopt;
-    }
+    if (!hasType(&rapidjson::Value::IsNumber, "a number")) return std::nullopt;
     return _value->GetDouble();
 }
 
 std::optional<bool> JsonNode::asBool() const {
-    if (!_value) return std::nullopt;
-    if (!_value->IsBool()) {
-        reportType("true or false");
-        return std::nullopt;
-    }
+    if (!hasType(&rapidjson::Value::IsBool, "true or false")) return std::nullopt;
     return _value->GetBool();
 }
 
@@ -180,17 +170,9 @@ bool JsonNode::getBool(const std::string& name, bool fallback) const {
     return member(name).asBool().value_or(fallback);
 }
 
-bool JsonNode::expectObject() const {
-    if (!_value) return false;
-    if (!_value->IsObject()) reportType("an object");
-    return _value->IsObject();
-}
+bool JsonNode::expectObject() const { return hasType(&rapidjson::Value::IsObject, "an object"); }
 
-bool JsonNode::expectArray() const {
-    if (!_value) return false;
-    if (!_value->IsArray()) reportType("an array");
-    return _value->IsArray();
-}
+bool JsonNode::expectArray() const { return hasType(&rapidjson::Value::IsArray, "an array"); }
 
 bool JsonNode::require(const std::string& name) const {
     if (member(name).exists()) return true;

@@ -72,6 +72,8 @@ private:
     JsonNode(const rapidjson::Value* value, const JsonDocument* document, std::string where);
     JsonNode child(const rapidjson::Value* value, const std::string& step) const;
     void reportType(const char* expected) const;
+    // True when the value is present and passes the test; a present value that fails is reported.
+    bool hasType(bool (rapidjson::Value::*is)() const, const char* expected) const;
 
     const rapidjson::Value* _value = nullptr;
     const JsonDocument* _document = nullptr;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -55,7 +56,6 @@ TEST(ContentCheck, EveryKindOfFaultIsReportedOnceAndFailsTheCheck) {
     const std::vector<std::string> expected = {
         "error: json/gameconfig.json: ui/color/text: expected a string",
         "error: json/gameconfig.json: sharing/default/site: missing required member \"url\"",
-        "error: json/gameconfig.json: sprite_resolution/medium: folder img/medium not found",
         "error: json/gameconfig.json: sprite_resolution/large: \"width\" and \"height\" must be positive "
         "integers",
         "error: json/localization/de.json: victory: no text for this key",
@@ -69,7 +69,25 @@ TEST(ContentCheck, EveryKindOfFaultIsReportedOnceAndFailsTheCheck) {
     for (const std::string& line : expected) EXPECT_EQ(countStartingWith(run.lines, line), 1) << line;
     EXPECT_EQ(countStartingWith(run.lines, "error: "), static_cast<long>(expected.size()));
     ASSERT_FALSE(run.lines.empty());
-    EXPECT_EQ(run.lines.back(), "checked " + root + ": 11 errors, 0 warnings");
+    EXPECT_EQ(run.lines.back(), "checked " + root + ": 10 errors, 0 warnings");
+}
+
+TEST(ContentCheck, MissingResolutionFolderIsNamed) {
+    testing_support::TempDir copy;
+    std::filesystem::copy(testing_support::fixture("check/clean"), copy.path(),
+                          std::filesystem::copy_options::recursive);
+    std::string config = testing_support::readFile(copy.file("json/gameconfig.json"));
+    const std::string small = "\"small\": {\"width\": 480, \"height\": 320}";
+    ASSERT_NE(config.find(small), std::string::npos);
+    config.replace(config.find(small), small.size(),
+                   small + ", \"medium\": {\"width\": 960, \"height\": 640}");
+    testing_support::writeFile(copy.file("json/gameconfig.json"), config);
+    CheckRun run = runCheck(copy.path().string());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(
+        countStartingWith(
+            run.lines, "error: json/gameconfig.json: sprite_resolution/medium: folder img/medium not found"),
+        1);
 }
 
 TEST(ContentCheck, MissingConfigurationIsAnErrorNotACrash) {
