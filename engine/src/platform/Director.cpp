@@ -43,7 +43,8 @@ void Director::runWithScene(Scene* scene) {
 void Director::replaceScene(Scene* scene) { replaceScene(scene, 0); }
 
 void Director::replaceScene(Scene* scene, float fadeSeconds) {
-    if (!scene) return;
+    // Swapping the running scene for itself would clean up everything it runs.
+    if (!scene || (scene == _runningScene.get() && !_pendingScene)) return;
     _pendingScene = scene;
     _transitionDuration = fadeSeconds > 0 ? fadeSeconds : 0;
     _transitionTime = _transitionDuration;

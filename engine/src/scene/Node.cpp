@@ -1,9 +1,9 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "base/Autoreleased.h"
+#include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Scene.h"
@@ -39,9 +39,12 @@ void Node::addChild(Node* child) { addChild(child, child ? child->_localZOrder :
 void Node::addChild(Node* child, int localZOrder) { addChild(child, localZOrder, child ? child->_tag : 0); }
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
-    assert(child && child != this && "a node cannot be its own child");
-    assert(!child->_parent && "a node has one parent: remove it first");
-    if (!child || child == this || child->_parent) return;
+    // A second parent would leave the node in two child lists: refuse it, loudly.
+    if (!child || child == this || child->_parent) {
+        log("Node", child && child->_parent ? "addChild of a node that already has a parent ignored"
+                                            : "addChild of a null node or of the node itself ignored");
+        return;
+    }
     child->retain();
     child->_parent = this;
     child->_tag = tag;

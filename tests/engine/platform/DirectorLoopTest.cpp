@@ -152,6 +152,16 @@ TEST_F(DirectorLoop, FadeTransitionSwapsUnderFullBlack) {
     EXPECT_TRUE(second->isRunning());
 }
 
+TEST_F(DirectorLoop, ReplacingTheRunningSceneWithItselfChangesNothing) {
+    Node* node = Node::create();
+    scene->addChild(node);
+    node->runAction(MoveBy::create(1, Vec2(60, 0)));
+    director.replaceScene(scene);
+    step(30);
+    EXPECT_EQ(director.getRunningScene(), scene);
+    EXPECT_NEAR(node->getPositionX(), 30, 1e-3f);
+}
+
 TEST_F(DirectorLoop, RunWithSceneWhileRunningReplaces) {
     RefPtr<Scene> first(scene);
     Scene* next = Scene::create();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/RunningScene.h"
 
@@ -87,6 +88,22 @@ TEST(NodeOwnership, ParentHoldsItsChildren) {
     child->removeFromParent();
     EXPECT_EQ(child->getReferenceCount(), 1u);
     EXPECT_EQ(child->getParent(), nullptr);
+}
+
+TEST(NodeOwnership, SecondParentOrSelfIsRefusedWithALine) {
+    RefPtr<Node> first = Node::create();
+    RefPtr<Node> second = Node::create();
+    Node* child = Node::create();
+    first->addChild(child);
+    clearLoggedLines();
+    second->addChild(child);
+    first->addChild(first.get());
+    first->addChild(nullptr);
+    EXPECT_EQ(child->getParent(), first.get());
+    EXPECT_EQ(second->getChildrenCount(), 0u);
+    EXPECT_EQ(first->getChildrenCount(), 1u);
+    EXPECT_EQ(loggedLines().size(), 3u);
+    AutoreleasePool::drain();
 }
 
 TEST(NodeOwnership, DestroyedParentDetachesSurvivingChildren) {
