@@ -247,9 +247,11 @@ protected:
     float _innerElapsed = 0;
 };
 
-// Keeps the target (a layer or scene) positioned so that the followed node stays centred in
-// the visible area, clamped so that the view never leaves the boundary rectangle (in the
-// target's parent space). An empty boundary means no clamping.
+// Keeps the target (a layer or scene) positioned so that the followed node (a descendant of
+// the target) stays centred in the visible area, clamped so that the view never leaves the
+// boundary rectangle, given in the target's own space (where its children live; a tile map's
+// bounding box, say). A boundary smaller than the screen is centred. An empty boundary means no
+// clamping. Ends when the followed node stops running.
 class Follow : public Action {
 public:
     static Follow* create(Node* followed, const Rect& boundary = Rect::ZERO);
