@@ -1,0 +1,104 @@
+// Reading character files into prototypes: defaults, broken entries, repeated names.
+#include <algorithm>
+
+#include "config/GameConfig.h"
+#include "engine/assets/FileUtils.h"
+#include "engine/base/RefPtr.h"
+#include "game/config/IssueCollector.h"
+#include "game/level/LevelHarness.h"
+#include "objects/Block.h"
+#include "objects/Bullet.h"
+#include "objects/Enemy.h"
+#include "objects/Player.h"
+#include "objects/Upgrade.h"
+
+class CharacterFilesTest : public LevelHarness {
+protected:
+    // Character files of the test, found before the fixture's.
+    void write(const std::string& kind, const std::string& json) {
+        testing_support::writeFile(data.file("json/characters/" + kind + ".json"), json);
+    }
+    void useWrittenFiles() { engine::FileUtils::getInstance().addSearchPath(data.path().string(), true); }
+    bool reported(const std::string& a, const std::string& b) const {
+        return std::any_of(issues.lines.begin(), issues.lines.end(), [&](const std::string& line) {
+            return line.find(a) != std::string::npos && line.find(b) != std::string::npos;
+        });
+    }
+    IssueCollector issues;
+};
+
+TEST_F(CharacterFilesTest, EntriesThatCannotBeBuiltAreSkippedWithAReason) {
+    write("enemy", R"({
+        "ghost": { "animations": { "walk_left": ["walker.png"] } },
+        "hollow": { "animations": { "idle_right": [] } },
+        "phantom": { "animations": { "idle_right": ["nowhere.png"] } },
+        "shade": { "x_speed": 2 }
+    })");
+    useWrittenFiles();
+    GameConfig& config = GameConfig::getInstance();
+    config.parseEnemyJSON();
+    for (const char* name : {"ghost", "hollow", "phantom", "shade"}) {
+        EXPECT_FALSE(config.isEnemyType(name)) << name;
+        EXPECT_TRUE(reported("json/characters/enemy.json", name)) << name;
+    }
+    EXPECT_TRUE(reported("phantom", "nowhere.png"));
+}
+
+TEST_F(CharacterFilesTest, MissingKeysTakeTheirDefaults) {
+    write("enemy", R"({ "plain": { "animations": { "idle_right": ["walker.png"] } },
+                        "leaper": { "can_attack": true, "animations": { "idle_right": ["walker.png"] } } })");
+    write("bullet", R"({ "pellet": { "animations": { "idle_right": ["bullet.png"] } } })");
+    write("block", R"({ "slab": { "animations": { "idle_right": ["block.png"] } } })");
+    write("upgrade", R"({ "trinket": { "animations": { "idle_right": ["coin.png"] } } })");
+    useWrittenFiles();
+    GameConfig& config = GameConfig::getInstance();
+    config.parseBulletJSON();
+    config.parseBlockJSON();
+    config.parseEnemyJSON();
+    config.parseUpgradeJSON();
+
+    Enemy* plain = config.getEnemyObject("plain");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->getLife(), 1);
+    EXPECT_TRUE(plain->getCanMove());
+    EXPECT_FALSE(plain->getGravity());
+    EXPECT_TRUE(config.getEnemyObject("leaper")->getGravity());  // lunging forces gravity on
+
+    const engine::RefPtr<Bullet> pellet(config.getBulletObject("pellet")->clone(nullptr));
+    pellet->resetLifeTime();
+    EXPECT_EQ(pellet->getLifeTime(), -1);
+    EXPECT_TRUE(pellet->getBulletRotation());
+    EXPECT_TRUE(config.getBlockObject("slab")->getCanMove());
+
+    const UpgradeActions actions = config.getUpgradeObject("trinket")->getActions();
+    EXPECT_EQ(actions.playerId, -20);
+    EXPECT_FALSE(actions.gameover);
+    EXPECT_TRUE(issues.lines.empty());
+}
+
+TEST_F(CharacterFilesTest, ARepeatedNameKeepsTheLaterEntry) {
+    write("enemy", R"({ "twin": { "life": 2, "animations": { "idle_right": ["walker.png"] } },
+                        "twin": { "life": 5, "animations": { "idle_right": ["walker.png"] } } })");
+    useWrittenFiles();
+    GameConfig::getInstance().parseEnemyJSON();
+    EXPECT_EQ(GameConfig::getInstance().getEnemyObject("twin")->getLife(), 5);
+}
+
+TEST_F(CharacterFilesTest, AnUnknownBulletTypeIsReportedAndGivesNoBullet) {
+    write(
+        "enemy",
+        R"({ "dud": { "bullet_type": ["laser", "foe_bullet"], "animations": { "idle_right": ["walker.png"] } } })");
+    useWrittenFiles();
+    GameConfig::getInstance().parseEnemyJSON();
+    EXPECT_TRUE(reported("dud/bullet_type", "laser"));
+    const engine::RefPtr<Enemy> dud(GameConfig::getInstance().getEnemyObject("dud")->clone(nullptr));
+    EXPECT_EQ(dud->getAmmoVector().size(), 1u);
+}
+
+TEST_F(CharacterFilesTest, PlayerFiguresAreKeptInFileOrder) {
+    GameConfig& config = GameConfig::getInstance();
+    ASSERT_EQ(config.getPlayerCount(), 3);
+    EXPECT_EQ(config.getPlayerObject(1)->getAdditionalButton(), "shoot");
+    EXPECT_EQ(config.getPlayerObject(2)->getUpgrade(), "big");
+    EXPECT_THROW(config.getPlayerObject(3), std::out_of_range);
+}
