@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/platform/Director.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -24,6 +25,11 @@ void collectDrawOrder(const Node* node, std::unordered_map<const Node*, uint32_t
 }
 
 }  // namespace
+
+// Checked again at delivery: an earlier listener may have removed this one's node.
+bool EventDispatcher::stillListening(const EventListener& listener) {
+    return listener.isRegistered() && listener.getNode()->isRunning();
+}
 
 EventDispatcher& EventDispatcher::getInstance() {
     // Never destroyed: nodes destroyed during static destruction still remove their listeners.
@@ -84,21 +90,21 @@ std::vector<RefPtr<EventListener>> EventDispatcher::orderedListeners(EventListen
 void EventDispatcher::dispatchKeyPressed(KeyCode key) {
     for (const auto& listener : orderedListeners(EventListener::Type::KEYBOARD)) {
         auto* keyboard = static_cast<EventListenerKeyboard*>(listener.get());
-        if (keyboard->isRegistered() && keyboard->onKeyPressed) keyboard->onKeyPressed(key);
+        if (stillListening(*keyboard) && keyboard->onKeyPressed) keyboard->onKeyPressed(key);
     }
 }
 
 void EventDispatcher::dispatchKeyReleased(KeyCode key) {
     for (const auto& listener : orderedListeners(EventListener::Type::KEYBOARD)) {
         auto* keyboard = static_cast<EventListenerKeyboard*>(listener.get());
-        if (keyboard->isRegistered() && keyboard->onKeyReleased) keyboard->onKeyReleased(key);
+        if (stillListening(*keyboard) && keyboard->onKeyReleased) keyboard->onKeyReleased(key);
     }
 }
 
 void EventDispatcher::dispatchAcceleration(const Acceleration& acceleration) {
     for (const auto& listener : orderedListeners(EventListener::Type::ACCELERATION)) {
         auto* sensor = static_cast<EventListenerAcceleration*>(listener.get());
-        if (sensor->isRegistered() && sensor->onAcceleration) sensor->onAcceleration(acceleration);
+        if (stillListening(*sensor) && sensor->onAcceleration) sensor->onAcceleration(acceleration);
     }
 }
 

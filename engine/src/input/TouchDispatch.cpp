@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/input/EventDispatcher.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 
@@ -77,7 +78,7 @@ void EventDispatcher::dispatchTouches(TouchPhase phase, const std::vector<std::p
         bool swallowed = false;
         for (const auto& listener : oneByOne) {
             auto& single = static_cast<EventListenerTouchOneByOne&>(*listener);
-            if (single.isRegistered() && deliverOneByOne(single, phase, touch.get())) {
+            if (stillListening(single) && deliverOneByOne(single, phase, touch.get())) {
                 swallowed = true;
                 break;
             }
@@ -94,7 +95,7 @@ void EventDispatcher::dispatchTouches(TouchPhase phase, const std::vector<std::p
     if (unswallowed.empty()) return;
     for (const auto& listener : orderedListeners(EventListener::Type::TOUCH_ALL_AT_ONCE)) {
         auto& all = static_cast<EventListenerTouchAllAtOnce&>(*listener);
-        if (!all.isRegistered()) continue;
+        if (!stillListening(all)) continue;
         const auto& callback = phase == TouchPhase::BEGAN   ? all.onTouchesBegan
                                : phase == TouchPhase::MOVED ? all.onTouchesMoved
                                : phase == TouchPhase::ENDED ? all.onTouchesEnded

@@ -101,17 +101,21 @@ TEST_F(EventDispatch, ListenersGoAwayWithTheirNode) {
     EXPECT_EQ(dispatcher.getListenerCount(), 0u);
 }
 
-TEST_F(EventDispatch, ListenerRemovedDuringDispatchIsNotCalled) {
+TEST_F(EventDispatch, ListenersRemovedOrLeavingDuringDispatchAreNotCalled) {
     Node* front = addNode(scene, 1, "front");
     Node* back = addNode(scene, 0, "back");
     EventListenerKeyboard* backListener = listenKeys(back);
+    Node* middle = addNode(scene, 0, "middle");
+    listenKeys(middle);
     auto* frontListener = EventListenerKeyboard::create();
     frontListener->onKeyPressed = [&](KeyCode) {
         heard.push_back("front");
         dispatcher.removeEventListener(backListener);
         back->removeFromParent();
+        middle->removeFromParent();  // a popup closing: it leaves the scene but stays alive
     };
     dispatcher.addEventListenerWithSceneGraphPriority(frontListener, front);
+    RefPtr<Node> keepMiddle(middle);
     dispatcher.dispatchKeyPressed(KeyCode::KEY_D);
     EXPECT_EQ(heard, (std::vector<std::string>{"front"}));
 }

@@ -45,6 +45,7 @@ private:
     std::vector<RefPtr<EventListener>> orderedListeners(EventListener::Type type) const;
     std::vector<RefPtr<Touch>> trackTouches(TouchPhase phase, const std::vector<std::pair<int, Vec2>>& touches);
     void dispatchTouches(TouchPhase phase, const std::vector<std::pair<int, Vec2>>& touches);
+    static bool stillListening(const EventListener& listener);
     // True when the listener took the touch so that no one after it may see it.
     bool deliverOneByOne(EventListenerTouchOneByOne& listener, TouchPhase phase, Touch* touch);
     std::vector<RefPtr<EventListener>> _listeners;
