@@ -1,8 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/actions/Action.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 
@@ -14,6 +16,16 @@ inline bool stepChild(FiniteTimeAction& child, float& childElapsed, float& budge
     childElapsed += slice;
     budget -= slice;
     return child.isDone();
+}
+
+// Retains a composite's children; false when one of them is missing (its create() failed).
+inline bool retainChildren(const std::vector<FiniteTimeAction*>& actions,
+                           std::vector<RefPtr<FiniteTimeAction>>& children) {
+    for (FiniteTimeAction* action : actions) {
+        if (!action) return false;
+        children.emplace_back(action);
+    }
+    return true;
 }
 
 }  // namespace engine

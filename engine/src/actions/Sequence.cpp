@@ -1,5 +1,5 @@
-#include "base/Autoreleased.h"
 #include "ChildStep.h"
+#include "base/Autoreleased.h"
 #include "engine/actions/Actions.h"
 
 namespace engine {
@@ -10,14 +10,9 @@ Sequence* Sequence::create(std::initializer_list<FiniteTimeAction*> actions) {
 
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
     auto* sequence = new Sequence();
+    const bool valid = retainChildren(actions, sequence->_actions);
     float duration = 0;
-    bool valid = true;
-    for (FiniteTimeAction* action : actions) {
-        valid = valid && action;
-        if (!action) continue;
-        sequence->_actions.emplace_back(action);
-        duration += action->getDuration();
-    }
+    for (const auto& action : sequence->_actions) duration += action->getDuration();
     sequence->initWithDuration(duration);
     return autoreleased(sequence, valid);
 }

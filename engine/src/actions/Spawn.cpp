@@ -1,3 +1,4 @@
+#include "ChildStep.h"
 #include "base/Autoreleased.h"
 #include "engine/actions/Actions.h"
 
@@ -9,14 +10,9 @@ Spawn* Spawn::create(std::initializer_list<FiniteTimeAction*> actions) {
 
 Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
     auto* spawn = new Spawn();
+    const bool valid = retainChildren(actions, spawn->_actions);
     float duration = 0;
-    bool valid = true;
-    for (FiniteTimeAction* action : actions) {
-        valid = valid && action;
-        if (!action) continue;
-        spawn->_actions.emplace_back(action);
-        duration = std::max(duration, action->getDuration());
-    }
+    for (const auto& action : spawn->_actions) duration = std::max(duration, action->getDuration());
     spawn->initWithDuration(duration);
     return autoreleased(spawn, valid);
 }
