@@ -113,3 +113,18 @@ TEST_F(ProgressTest, SharingRewardsAreKeptPerConfiguredTitle) {
     std::map<std::string, bool> rewards = UserDefaults::getSharingRewardsFromUserdefaults();
     EXPECT_EQ(rewards, (std::map<std::string, bool>{{"share_a", true}, {"share_b", false}}));
 }
+
+TEST(ProgressLateCatalogue, LoadDataGrowsTablesMadeBeforeTheCatalogueWasRead) {
+    testing_support::TempDir folder;
+    engine::SettingsStore::setPath(folder.file("settings.db"));
+    engine::FileUtils::getInstance().setSearchPaths({testing_support::fixture("progress")});
+    Gamedata& data = Gamedata::getInstance();
+    EXPECT_TRUE(data.getUnlockedWorlds().empty());
+    GameConfig::getInstance().parseWorldJSON();
+    data.loadData();
+    EXPECT_EQ(data.getUnlockedWorlds(), (std::vector<int32_t>{1, 0, 0}));
+    EXPECT_TRUE(data.isLevelUnlocked(2, 0));
+    EXPECT_EQ(data.getStarMap().at(1).size(), 5u);
+    data.unlockLevel(2, 1, 1);
+    EXPECT_TRUE(data.isLevelUnlocked(2, 1));
+}
