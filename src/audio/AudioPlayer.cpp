@@ -18,8 +18,10 @@ engine::AudioEngine& audio() { return engine::AudioEngine::getInstance(); }
 }  // namespace
 
 void AudioPlayer::preload() {
-    for (const auto& [name, path] : GameConfig::getInstance().getAudioMap())
-        audio().preloadEffect(soundFile(path));
+    for (const auto& [name, path] : GameConfig::getInstance().getAudioMap()) {
+        // Names looked up without an entry have an empty path: there is nothing to load.
+        if (!path.empty()) audio().preloadEffect(soundFile(path));
+    }
     audio().preloadMusic(soundFile(MENU_MUSIC));
 }
 

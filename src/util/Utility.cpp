@@ -84,6 +84,7 @@ engine::Vec2 Utility::clampMovment(const engine::Vec2& velocity) {
 }
 
 engine::Rect Utility::getBoundingBox(const engine::Node* node) {
+    if (!node) return engine::Rect::ZERO;
     engine::Rect box = node->getBoundingBox();
     box.origin.x = static_cast<float>(static_cast<double>(box.origin.x) * 1.2);
     box.size.width = static_cast<float>(static_cast<double>(box.size.width) * 0.8);

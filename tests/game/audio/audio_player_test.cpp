@@ -35,6 +35,7 @@ const char* const PLAY_MENU = "playMusic audio/music_menu.mp3 loop=1";
 }  // namespace
 
 TEST_F(AudioPlayerTest, PreloadsEveryEffectInKeyOrderThenTheMenuMusic) {
+    GameConfig::getInstance().getAudio("looked_up_but_absent");
     AudioPlayer::preload();
     EXPECT_EQ(requests(), (Requests{"preloadEffect sfx/coin.mp3", "preloadEffect audio/hit.mp3",
                                     "preloadEffect audio/jump.mp3", "preloadMusic audio/music_menu.mp3"}));
