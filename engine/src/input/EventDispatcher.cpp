@@ -11,8 +11,7 @@ namespace engine {
 
 namespace {
 
-// Draw order of the running scene (negative z children, the node, the rest), counting only
-// visible subtrees: the nodes that can receive input, back-most first.
+// Draw order of the running scene (negative z children, the node, the rest): back-most first.
 void collectDrawOrder(const Node* node, std::unordered_map<const Node*, uint32_t>& wanted,
                       uint32_t& counter) {
     if (!node->isVisible()) return;
@@ -22,6 +21,16 @@ void collectDrawOrder(const Node* node, std::unordered_map<const Node*, uint32_t
         collectDrawOrder(children[i], wanted, counter);
     if (auto it = wanted.find(node); it != wanted.end()) it->second = ++counter;
     for (; i < children.size(); ++i) collectDrawOrder(children[i], wanted, counter);
+}
+
+// Running, and visible along with every ancestor up to the running scene.
+bool inVisibleScene(const Node* node, const Scene* scene) {
+    if (!node->isRunning()) return false;
+    for (; node; node = node->getParent()) {
+        if (!node->isVisible()) return false;
+        if (node == scene) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -68,18 +77,16 @@ std::vector<RefPtr<EventListener>> EventDispatcher::orderedListeners(EventListen
     std::vector<RefPtr<EventListener>> result;
     const Scene* scene = Director::getInstance().getRunningScene();
     if (!_enabled || !scene) return result;
-    std::unordered_map<const Node*, uint32_t> order;
     for (const auto& listener : _listeners)
-        if (listener->getType() == type && listener->isEnabled()) order.emplace(listener->getNode(), 0);
-    if (order.empty()) return result;
+        if (listener->getType() == type && listener->isEnabled() &&
+            inVisibleScene(listener->getNode(), scene))
+            result.push_back(listener);
+    // Ordering needs a walk of the whole scene: only when there is something to order.
+    if (result.size() < 2) return result;
+    std::unordered_map<const Node*, uint32_t> order;
+    for (const auto& listener : result) order.emplace(listener->getNode(), 0);
     uint32_t counter = 0;
     collectDrawOrder(scene, order, counter);
-    for (const auto& listener : _listeners) {
-        if (listener->getType() != type || !listener->isEnabled()) continue;
-        const Node* node = listener->getNode();
-        // Zero: not reached through visible nodes of the running scene.
-        if (order[node] != 0 && node->isRunning()) result.push_back(listener);
-    }
     // Front-most first; listeners of one node keep the order they were added in.
     std::stable_sort(result.begin(), result.end(), [&order](const auto& lhs, const auto& rhs) {
         return order[lhs->getNode()] > order[rhs->getNode()];
