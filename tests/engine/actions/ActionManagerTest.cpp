@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/actions/ActionManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Node.h"
@@ -133,6 +135,36 @@ TEST_F(ActionManagerTest, ScheduleOnceCallsBackAfterTheDelay) {
     EXPECT_NE(node->getActionByTag(3), nullptr);
     step(1);
     EXPECT_FLOAT_EQ(delay, 0.5f);
+}
+
+// A user-defined interval action: records the progress it is given.
+class Recorder : public ActionInterval {
+public:
+    static Recorder* create(float duration, std::vector<float>& seen) {
+        auto* recorder = new Recorder(seen);
+        recorder->initWithDuration(duration);
+        recorder->autorelease();
+        return recorder;
+    }
+    void update(float t) override { _seen.push_back(t); }
+    Recorder* clone() const override { return create(_duration, _seen); }
+
+private:
+    explicit Recorder(std::vector<float>& seen) : _seen(seen) {}
+    std::vector<float>& _seen;
+};
+
+TEST_F(ActionManagerTest, UserDefinedIntervalActionGetsProgressInsideComposites) {
+    Node* node = Node::create();
+    scene->addChild(node);
+    std::vector<float> seen;
+    node->runAction(
+        Repeat::create(Sequence::create({DelayTime::create(0.05f), Recorder::create(0.05f, seen)}), 2));
+    step(12);
+    ASSERT_EQ(seen.size(), 8u) << "an inner action starting on a frame boundary sees t = 0 there";
+    const std::vector<float> expected = {0, 1.0f / 3, 2.0f / 3, 1, 0, 1.0f / 3, 2.0f / 3, 1};
+    for (size_t i = 0; i < seen.size(); ++i) EXPECT_NEAR(seen[i], expected[i], 1e-3f) << "call " << i;
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 }
 
 TEST(ActionCreation, InvalidArgumentsGiveNull) {

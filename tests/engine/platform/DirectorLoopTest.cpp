@@ -102,6 +102,17 @@ TEST_F(DirectorLoop, StoppedLoopStepsNothing) {
     EXPECT_EQ(director.getTotalFrames(), 10u);
 }
 
+TEST_F(DirectorLoop, FrameIntervalIsTheStepOfEveryAction) {
+    Node* node = Node::create();
+    scene->addChild(node);
+    director.setAnimationInterval(1.0 / 30);
+    node->runAction(MoveBy::create(1, Vec2(60, 0)));
+    step(15);
+    EXPECT_NEAR(node->getPositionX(), 30, 1e-3f);
+    step(15);
+    EXPECT_NEAR(node->getPositionX(), 60, 1e-3f);
+}
+
 TEST_F(DirectorLoop, AutoreleasedObjectsGoAtTheEndOfTheStep) {
     JournalNode::create("loose", journal);
     step(1);
