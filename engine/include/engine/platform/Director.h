@@ -34,6 +34,9 @@ public:
     // Screen.
     void setFrameSize(const Size& pixels);
     const Size& getFrameSize() const { return _frameSize; }
+    // Ignored unless both sides are positive. Under FIXED_HEIGHT / FIXED_WIDTH the free side
+    // follows the frame's aspect, so the design size (and the win size) reads back adjusted and
+    // equals the visible size.
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
     Size getDesignResolutionSize() const { return _designSize; }
     ResolutionPolicy getResolutionPolicy() const { return _policy; }

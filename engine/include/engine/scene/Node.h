@@ -109,7 +109,9 @@ public:
     void setCascadeColorEnabled(bool enabled);
     bool isCascadeOpacityEnabled() const { return _cascadeOpacity; }
 
-    // Actions. The node retains running actions through the action manager.
+    // Actions. Actions of a node that is not running wait until it enters (onEnter resumes
+    // them, onExit pauses them). While a node has actions, the action manager keeps it alive;
+    // removal with cleanup stops them.
     Action* runAction(Action* action);
     void stopAction(Action* action);
     void stopActionByTag(int tag);
