@@ -1,5 +1,5 @@
-// One fixed frame step (actions, scheduled updates, the autorelease pool) of a busy scene, and
-// its draw into a 1280 x 720 offscreen surface.
+// One fixed frame step (actions, scheduled updates, the autorelease pool) of a busy scene.
+// Its drawing is measured in bench/render.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -8,7 +8,6 @@
 #include "engine/assets/Texture.h"
 #include "engine/base/Random.h"
 #include "engine/platform/Director.h"
-#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
@@ -48,25 +47,5 @@ void BM_FrameStep(benchmark::State& state) {
     director.reset();
 }
 BENCHMARK(BM_FrameStep)->Arg(10000)->Unit(benchmark::kMillisecond);
-
-void BM_FrameDrawOffscreen(benchmark::State& state) {
-    crowdedScene(static_cast<int>(state.range(0)));
-    Director& director = Director::getInstance();
-    director.mainLoopStep();
-    auto renderer = Renderer::createOffscreen(1280, 720);
-    if (!renderer) {
-        state.SkipWithError("no offscreen renderer");
-        return;
-    }
-    for (auto _ : state) {
-        renderer->beginFrame();
-        director.drawScene(*renderer);
-        renderer->endFrame();
-    }
-    state.counters["sprites"] = static_cast<double>(state.range(0));
-    renderer.reset();
-    director.reset();
-}
-BENCHMARK(BM_FrameDrawOffscreen)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
