@@ -15,7 +15,8 @@ Rect normalised(const Vec2& corner, const Vec2& opposite) {
 }
 
 uint8_t channel(float value, uint8_t displayed) {
-    const float clamped = std::clamp(value, 0.0f, 1.0f);
+    // Written so that NaN lands on 0: casting it to a byte would be undefined.
+    const float clamped = value > 0 ? std::min(value, 1.0f) : 0.0f;
     return static_cast<uint8_t>(clamped * static_cast<float>(displayed) + 0.5f);
 }
 
