@@ -1,0 +1,105 @@
+#include "popups/Popup.h"
+
+#include "audio/AudioPlayer.h"
+#include "config/GameConfig.h"
+#include "engine/base/RefPtr.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListener.h"
+#include "engine/platform/Director.h"
+#include "engine/scene/DrawNode.h"
+#include "engine/scene/Menu.h"
+#include "scenes/AudioSwitches.h"
+#include "scenes/SceneFlow.h"
+#include "util/Utility.h"
+
+Popup::Popup(GameScene* scene, int worldIndex, int levelIndex)
+    : gameScene(scene), world(worldIndex), level(levelIndex) {
+    const engine::Size vs = engine::Director::getInstance().getVisibleSize();
+    auto* background = engine::DrawNode::create();
+    background->drawSolidRect(engine::Vec2::ZERO, engine::Vec2(vs.width, vs.height),
+                              Utility::colorConverterFloat(GameConfig::getInstance().getBackgroundColor()));
+    addChild(background);
+    auto* keys = engine::EventListenerKeyboard::create();
+    keys->onKeyPressed = [this](engine::KeyCode key) { onKeyPressed(key); };
+    engine::EventDispatcher::getInstance().addEventListenerWithSceneGraphPriority(keys, this);
+}
+
+bool Popup::initLayer() {
+    const engine::Size vs = engine::Director::getInstance().getVisibleSize();
+    if (!engine::LayerColor::init(engine::Color4B(0, 0, 0, 128), vs.width, vs.height)) return false;
+    // The veil's black and half opacity are its own; the texts and buttons keep theirs.
+    setCascadeOpacityEnabled(false);
+    setCascadeColorEnabled(false);
+    return true;
+}
+
+engine::Menu* Popup::addMenu() {
+    if (menu == nullptr) {
+        menu = engine::Menu::create();
+        menu->setPosition(engine::Vec2::ZERO);
+        addChild(menu);
+    }
+    return menu;
+}
+
+void Popup::addNavigableButton(engine::MenuItem* item) {
+    if (item == nullptr) return;
+    addMenu()->addChild(item);
+    buttons.push_back(item);
+}
+
+void Popup::addCentredLabel(engine::Node* label, float y) {
+    if (label == nullptr) return;
+    const float w = engine::Director::getInstance().getVisibleSize().width;
+    label->setPosition(0.5f * w - 0.5f * label->getContentSize().width, y);
+    addChild(label, 11);
+}
+
+void Popup::restartGameCallback(engine::Ref*) {
+    AudioPlayer::stopMusic();
+    openLevel(world, level);
+}
+
+void Popup::exitToLevelSelectViewCallback(engine::Ref*) {
+    AudioPlayer::stopMusic();
+    AudioPlayer::playMenuMusic();
+    openLevelSelect(world);
+}
+
+void Popup::toggleMusicCallback(engine::Ref*) {
+    toggleMusicSwitch(musicButton, AudioPlayer::pauseMusic, AudioPlayer::resumeMusic);
+}
+
+void Popup::toggleFxCallback(engine::Ref*) { toggleFxSwitch(fxButton); }
+
+void Popup::selectButton(int index) {
+    for (engine::MenuItem* button : buttons) button->unselected();
+    selectedIndex = index;
+    buttons[static_cast<size_t>(index)]->selected();
+}
+
+void Popup::onKeyPressed(engine::KeyCode key) {
+    if (buttons.empty()) return;
+    const int count = static_cast<int>(buttons.size());
+    switch (key) {
+        case engine::KeyCode::KEY_UP_ARROW:
+        case engine::KeyCode::KEY_W:
+            selectButton((selectedIndex + count - 1) % count);
+            break;
+        case engine::KeyCode::KEY_DOWN_ARROW:
+        case engine::KeyCode::KEY_S:
+            selectButton((selectedIndex + 1) % count);
+            break;
+        case engine::KeyCode::KEY_ENTER:
+        case engine::KeyCode::KEY_RETURN:
+        case engine::KeyCode::KEY_SPACE: {
+            // The button may remove the popup; both stay alive until it returns.
+            engine::RefPtr<Popup> keepAlive(this);
+            engine::RefPtr<engine::MenuItem> button(buttons[static_cast<size_t>(selectedIndex)]);
+            button->activate();
+            break;
+        }
+        default:
+            break;
+    }
+}

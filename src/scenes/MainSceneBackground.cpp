@@ -1,0 +1,59 @@
+// The decorative map of the menu with the saved player character standing idle in it.
+#include "config/Constants.h"
+#include "config/GameConfig.h"
+#include "engine/base/Log.h"
+#include "engine/base/ValueMap.h"
+#include "engine/platform/Director.h"
+#include "engine/scene/TileMap.h"
+#include "level/ColorPlugin.h"
+#include "objects/Player.h"
+#include "progress/Gamedata.h"
+#include "scenes/MainScene.h"
+
+namespace {
+
+// The saved figure, or figure 0 when the saved id names no character (a store written by a
+// version with more figures).
+Player* savedFigure() {
+    GameConfig& config = GameConfig::getInstance();
+    if (config.getPlayerCount() == 0) return nullptr;
+    const int id = Gamedata::getInstance().getPlayerId();
+    return config.getPlayerObject(id >= 0 && id < config.getPlayerCount() ? id : 0);
+}
+
+void addIdlePlayer(engine::Node* container, const engine::ValueMap& object, float scale) {
+    Player* prototype = savedFigure();
+    if (prototype == nullptr) return;
+    Player* player = prototype->clone(nullptr);
+    if (player == nullptr) return;
+    const engine::Size size = player->getContentSize();
+    player->setPosition(static_cast<float>(engine::valueAsInt(object, "x")) * scale + size.width / 2,
+                        static_cast<float>(engine::valueAsInt(object, "y")) * scale + size.height / 2);
+    player->startIdleAnimation();
+    container->addChild(player, 3);
+}
+
+}  // namespace
+
+engine::Node* MainScene::createTiledBackground(const std::string& path) {
+    engine::Node* container = engine::Node::create();
+    container->setLocalZOrder(2);
+    engine::TileMap* map = engine::TileMap::create(path);
+    if (map == nullptr) {
+        engine::log("menu", path + ": the menu map does not load (" + engine::TileMap::lastError() + ")");
+        return container;
+    }
+    const float scale = engine::Director::getInstance().getContentScaleFactor();
+    map->setScale(scale);
+    container->addChild(map, 1);
+    ColorPlugin::initLayerBackground(map, 0, this);
+    ColorPlugin::initLayerColors(map, 0, this, false);
+    const engine::TileMapObjectGroup* group = map->getObjectGroup(Constants::getInstance().gameObjectsName);
+    if (group == nullptr) return container;
+    for (const engine::ValueMap& object : group->getObjects()) {
+        if (GameConfig::getInstance().isPlayerType(engine::valueAsString(object, "name"))) {
+            addIdlePlayer(container, object, scale);
+        }
+    }
+    return container;
+}

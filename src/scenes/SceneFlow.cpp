@@ -1,0 +1,22 @@
+#include "scenes/SceneFlow.h"
+
+#include "engine/base/Log.h"
+#include "engine/scene/Scene.h"
+#include "level/GameScene.h"
+#include "objects/AnimationHelper.h"
+#include "scenes/MainScene.h"
+
+void openLevel(int world, int level) {
+    engine::Scene* scene = GameScene::createScene(world, level);
+    if (scene == nullptr) {
+        engine::log("menu", "level " + std::to_string(world) + ":" + std::to_string(level) +
+                                " cannot be played; back to the level select");
+        openLevelSelect(world);
+        return;
+    }
+    AnimationHelper::sceneTransition(scene);
+}
+
+void openLevelSelect(int world) {
+    AnimationHelper::sceneTransition(MainScene::createScene(LEVEL_SELECT, world));
+}

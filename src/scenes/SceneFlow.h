@@ -1,0 +1,10 @@
+#pragma once
+
+// The ways from one scene to the next, each behind the short fade.
+
+// Starts level `level` of world `world`. A level that cannot be played (an index outside the
+// catalogue, a map that does not load) leads to the level select of that world instead, so no
+// button can leave the player without a scene.
+void openLevel(int world, int level);
+// The main scene on the level select of `world`; the world overview when there is no such world.
+void openLevelSelect(int world);
