@@ -29,7 +29,7 @@ engine::Sprite* effectSprite(const std::string& frameName) {
 
 }  // namespace
 
-engine::Scene* GameScene::createScene(int world, int level) {
+engine::Scene* GameScene::createScene(int world, int level, bool withLevelInfo) {
     loadError().clear();
     auto* layer = new GameScene();
     if (!layer->init()) {
@@ -44,6 +44,7 @@ engine::Scene* GameScene::createScene(int world, int level) {
     engine::Scene* scene = engine::Scene::create();
     scene->setName("level");
     scene->addChild(layer);
+    if (withLevelInfo) layer->showLevelInfo();
     return scene;
 }
 
@@ -68,6 +69,7 @@ bool GameScene::init() {
     initInput();
     initPauseButton();
     initCrashRectangle();
+    initTutorialLabel();
     initEffectSprites();
     return true;
 }

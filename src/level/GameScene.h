@@ -9,6 +9,7 @@
 
 namespace engine {
 class DrawNode;
+class Label;
 class Node;
 class Scene;
 class Sprite;
@@ -17,8 +18,11 @@ class Touch;
 struct Acceleration;
 enum class KeyCode : int;
 }  // namespace engine
+class BackgroundNode;
 class GameObject;
+class HUD;
 class Player;
+class Popup;
 
 // The layer of one running level: loads the level's map, turns its objects into clones of the
 // character prototypes, follows the player with the camera, runs every object's frame step and
@@ -44,7 +48,9 @@ public:
     // A new scene holding the level, paused until resumeSceneCallback(3). Null when the level
     // cannot be played (no such level, a map that does not load, no player object); the reason,
     // naming the map file, is logged and kept in getLoadError().
-    static engine::Scene* createScene(int world, int level);
+    // The level shows its information card first, unless `withLevelInfo` is false (the
+    // launcher's direct start).
+    static engine::Scene* createScene(int world, int level, bool withLevelInfo = true);
     static const std::string& getLoadError();
     // The level layer of the running scene, or null when no level runs.
     static GameScene* getRunningLevel();
@@ -81,6 +87,11 @@ public:
     void resumeReviveGame();
     void dissmisLevelinfoCallback();
     virtual void applicationDidEnterBackground();
+    // The popups over the level (GameScenePopups.cpp).
+    void showLevelInfo();
+    void showPausePopup();
+    void showRevivePopup();
+    void showGameOverPopup(bool won);
 
     // Controls.
     void handleTouch(const engine::Touch* touch, bool moved);
@@ -105,6 +116,12 @@ public:
     int getCoinsCollected() const { return coinsCollected; }
     int getCoinsTotal() const { return coinsTotal; }
     engine::Node* getGameLayer() const { return gameLayer; }
+    HUD* getHUD() const { return hud; }
+    BackgroundNode* getBackground() const { return background; }
+    engine::Label* getTutorialLabel() const { return tutorialLabel; }
+
+    // Shows the hint of an "infoObjects" object near the player; the first step of a frame.
+    void updateTutorial();
 
 protected:
     GameScene() = default;
@@ -113,6 +130,12 @@ protected:
     void initPauseButton();
     void initCrashRectangle();
     void initEffectSprites();
+    void initTutorialLabel();
+    bool initHUD();
+    // The HUD's counters and life icons, from the scene's state.
+    void showCoins();
+    void showEnemies();
+    void showLife();
 
     // Loading, in this order; each false refuses the level with the reason in getLoadError().
     bool loadMap();
@@ -124,6 +147,10 @@ protected:
     void followPlayer();
     bool refuse(const std::string& reason);
 
+    void addPopup(Popup* popup);
+    // Takes away an information card still waiting, when the level starts some other way.
+    void dropLevelInfo();
+
     void stepObjects(float dt);
     void flashCrashRectangle();
     // Shows an effect sprite and fades it in and out.
@@ -133,9 +160,12 @@ protected:
     bool isUpgradedFigure() const;
     bool playerIsWithinOneScreenOf(const engine::Vec2& p) const;
 
+    HUD* hud = nullptr;
+    BackgroundNode* background = nullptr;
     Player* player = nullptr;
     bool paused = false;
     engine::DrawNode* crashRectangle = nullptr;
+    engine::Label* tutorialLabel = nullptr;
     engine::Node* gameLayer = nullptr;
     engine::Sprite* puffSprite = nullptr;
     engine::Sprite* hitFlash = nullptr;

@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/TileMap.h"
+#include "level/BackgroundNode.h"
 #include "level/ColorPlugin.h"
 #include "level/GameScene.h"
 #include "objects/Block.h"
@@ -21,6 +22,8 @@ bool GameScene::loadMap() {
     for (const std::string& sheet : GameConfig::getInstance().getSpriteSheets(world)) {
         if (!frames.isSpriteFramesWithFileLoaded(sheet)) frames.addSpriteFramesWithFile(sheet);
     }
+    background = BackgroundNode::createWithWorldAndLevelId(world, level);
+    if (background != nullptr) addChild(background, -5);
     if (!initTiledMap()) return false;
     ColorPlugin::initLayerBackground(tileMap, world, gameLayer);
     ColorPlugin::initLayerColors(tileMap, world, gameLayer, true);
@@ -83,7 +86,7 @@ bool GameScene::initTmxObjects() {
         }
     }
     if (player == nullptr) return refuse(mapFile + ": no \"player\" object in \"gameObjects\"");
-    return true;
+    return initHUD();
 }
 
 bool GameScene::placePlayer(const engine::Vec2& point) {

@@ -8,7 +8,9 @@
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TileMap.h"
+#include "level/BackgroundNode.h"
 #include "level/GameScene.h"
+#include "level/HUD.h"
 #include "level/Shake.h"
 #include "objects/AnimationHelper.h"
 #include "objects/Bullet.h"
@@ -27,7 +29,10 @@ int configuredLife() { return GameConfig::getInstance().getGameplayConfig().play
 
 void GameScene::update(float dt) {
     if (paused) return;
+    updateTutorial();
     elapsedTime += dt;
+    hud->setTime(elapsedTime);
+    if (background != nullptr) background->update(dt);
     if (player->getPositionY() <= 0) {
         playerLost();  // fell out through the bottom of the map
         return;
@@ -56,6 +61,7 @@ void GameScene::playerHitByEnemyCallback() {
     } else if (!player->decreaseLife()) {
         playerLost();
     }
+    showLife();
     flashCrashRectangle();
     player->runAction(AnimationHelper::blinkAnimation());
 }
@@ -95,6 +101,9 @@ void GameScene::upgradePlayer(int figure) {
     gameLayer->runAction(Shake::create(0.05f, 4, 4));
     followPlayer();
     player->runAction(AnimationHelper::blinkAnimation());
+    hud->setAdditionalButton(player->getAdditionalButton());
+    // The new figure starts with its full life, which the icons must show too.
+    showLife();
 }
 
 void GameScene::showCrashCloud() {
@@ -134,14 +143,21 @@ void GameScene::destroyGameObject(GameObject* object) {
     }
     object->showDestroyAnimationAndRemove();
     enemiesKilled += 1;
+    showEnemies();
     AudioPlayer::playFx(Constants::getInstance().hitSound);
 }
 
 void GameScene::disableGameobject(bool disabled, GameObject* object) { object->setDisabled(disabled); }
 
-void GameScene::increaseMoney() { coinsCollected += 1; }
+void GameScene::increaseMoney() {
+    coinsCollected += 1;
+    showCoins();
+}
 
-void GameScene::increaseLife() { player->increaseLife(); }
+void GameScene::increaseLife() {
+    player->increaseLife();
+    showLife();
+}
 
 void GameScene::playerLost() {
     player->stopAllActions();
@@ -159,6 +175,7 @@ void GameScene::playerLost() {
 void GameScene::offerRevive() {
     stopAllActions();  // also drops the pending re-enabling of struck enemies
     outcome = OutcomeEnum::LOST;
+    showRevivePopup();
 }
 
 void GameScene::gameOverCallback(bool won) {
@@ -176,6 +193,7 @@ void GameScene::gameOverCallback(bool won) {
     }
     paused = true;
     outcome = won ? OutcomeEnum::WON : OutcomeEnum::LOST;
+    showGameOverPopup(won);
 }
 
 void GameScene::resumeSceneCallback(ResumeTypeEnum type) {
@@ -190,6 +208,7 @@ void GameScene::resumeSceneCallback(ResumeTypeEnum type) {
             gameOverCallback(false);
             break;
         case START_AFTER_LEVEL_INFO:
+            dropLevelInfo();  // a start from elsewhere: the card must not start it again
             startPlaying();
             break;
         default:
@@ -212,12 +231,14 @@ void GameScene::resumeReviveGame() {
     player->restore();
     player->runAction(AnimationHelper::blinkAnimation());
     player->setLife(configuredLife());
+    showLife();
     Gamedata::getInstance().setRevive();
 }
 
 void GameScene::menuPauseCallback(engine::Ref*) {
     if (paused) return;
     paused = true;
+    showPausePopup();
 }
 
 void GameScene::applicationDidEnterBackground() {

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Layer.h"
+
+namespace engine {
+class Label;
+class Sprite;
+}  // namespace engine
+
+// The heads-up display of a level: a translucent bar along the top edge with the play time, the
+// player's extra lives, the enemies and the coins, and the half-transparent pictures of the touch
+// controls along the bottom edge. It only shows; it takes no input.
+//
+// Every node is a child of the HUD; the pointer members do not own them. A label whose font
+// cannot be opened is left out (null) and its setter does nothing; a missing sprite frame gives
+// an empty sprite, so bad content never stops a level.
+class HUD : public engine::Layer {
+public:
+    // coinsText and enemiesText are the counters as "collected/total" and "killed/total".
+    static HUD* createLayer(const std::string& coinsText, const std::string& enemiesText);
+
+    // The play time as mm:ss; wraps to 00:00 after 59:59.
+    void setTime(double seconds);
+    // Dims the icons of lost lives and lights those of regained ones, then pulses the lit icons.
+    // A life below 1 changes nothing, so the icons keep their last state.
+    void setLife(int life);
+    void setCoins(const std::string& text);
+    void setEnemies(const std::string& text);
+    // "attack" or "shoot" shows the shoot arrow, "down" the up arrow, anything else hides it.
+    void setAdditionalButton(const std::string& name);
+
+    void initControls();
+    void addLabels(const std::string& coinsText, const std::string& enemiesText);
+
+    engine::Label* getTimeLabel() const { return timeLabel; }
+    engine::Label* getCoinsLabel() const { return coinsLabel; }
+    engine::Label* getEnemiesLabel() const { return enemiesLabel; }
+    engine::Sprite* getCoinIcon() const { return coinIcon; }
+    engine::Sprite* getEnemyIcon() const { return enemyIcon; }
+    engine::Sprite* getAdditionalButton() const { return additionalButton; }
+    const std::vector<engine::Sprite*>& getLifeIcons() const { return lifeIcons; }
+    int getShownLife() const { return shownLife; }
+    float getIconScale() const { return iconScale; }
+
+    // The tag of a running pulse, so a new pulse replaces it instead of stacking on it.
+    static constexpr int pulseTag = 4711;
+
+protected:
+    HUD() = default;
+    bool init() override;
+
+private:
+    void addLifeIcons();
+    engine::Label* addHudLabel(const std::string& text);
+    engine::Sprite* addIcon(const std::string& frame);
+    void addBar();
+    void pulse(engine::Sprite* icon) const;
+
+    engine::Label* coinsLabel = nullptr;
+    engine::Label* enemiesLabel = nullptr;
+    engine::Label* timeLabel = nullptr;
+    engine::Sprite* coinIcon = nullptr;
+    engine::Sprite* enemyIcon = nullptr;
+    engine::Sprite* additionalButton = nullptr;
+    std::vector<engine::Sprite*> lifeIcons;
+    int shownLife = 0;
+    float iconScale = 0.625f;
+};

@@ -1,0 +1,125 @@
+// Where the HUD's pieces stand: the control pictures along the bottom edge and the top row, laid
+// out from right to left starting at the time label.
+#include <algorithm>
+
+#include "config/Constants.h"
+#include "config/GameConfig.h"
+#include "engine/platform/Director.h"
+#include "engine/scene/DrawNode.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "level/HUD.h"
+#include "util/Utility.h"
+
+namespace {
+
+constexpr int hudZ = 3;
+constexpr uint8_t controlOpacity = 128;
+
+float width(const engine::Node* node) { return node != nullptr ? node->getContentSize().width : 0; }
+float height(const engine::Node* node) { return node != nullptr ? node->getContentSize().height : 0; }
+
+// The picture of a touch control, or null when its entry names none (or a frame that is missing).
+engine::Sprite* controlSprite(const std::string& control) {
+    const std::string frame = GameConfig::getInstance().getControlConfig(control).sprite;
+    if (frame.empty()) return nullptr;
+    return engine::Sprite::createWithSpriteFrameName(frame);
+}
+
+}  // namespace
+
+void HUD::initControls() {
+    const engine::Size vs = engine::Director::getInstance().getVisibleSize();
+    const Constants& names = Constants::getInstance();
+    const float halfUnit = static_cast<float>(Constants::getOffset() / 2);
+    additionalButton = engine::Sprite::create();
+    additionalButton->setPosition(names.touchArea3X * vs.width - halfUnit, halfUnit);
+    std::vector<engine::Sprite*> sprites = {additionalButton};
+    if (engine::Sprite* left = controlSprite(names.touchControl1)) {
+        left->setPosition(names.touchArea1X * vs.width - width(left) / 2, height(left) / 2);
+        sprites.push_back(left);
+    }
+    // The height above the bottom edge is half the sprite's width, as the art is laid out for.
+    if (engine::Sprite* right = controlSprite(names.touchControl2)) {
+        right->setPosition(names.touchArea2X * vs.width + width(right) / 2, width(right) / 2);
+        sprites.push_back(right);
+    }
+    if (engine::Sprite* jump = controlSprite(names.touchControl4)) {
+        jump->setPosition(names.touchArea4X * vs.width - halfUnit, halfUnit);
+        sprites.push_back(jump);
+    }
+    for (engine::Sprite* sprite : sprites) {
+        sprite->setOpacity(controlOpacity);
+        addChild(sprite, hudZ);
+    }
+}
+
+void HUD::addLabels(const std::string& coinsText, const std::string& enemiesText) {
+    const engine::Size vs = engine::Director::getInstance().getVisibleSize();
+    const int unit = Constants::getOffset();
+    timeLabel = addHudLabel("");
+    const engine::Vec2 time(vs.width - static_cast<float>(2 * unit),
+                            vs.height - static_cast<float>(unit) / 2);
+    if (timeLabel != nullptr) timeLabel->setPosition(time);
+    addLifeIcons();
+    // With a configured life below 2 there is no life icon to start from: the row then starts at
+    // the time label, one life icon's width apart as it would be with icons.
+    float rowX = time.x;
+    float gap = 0;
+    if (!lifeIcons.empty()) {
+        rowX = lifeIcons.front()->getPositionX();
+        gap = width(lifeIcons.front());
+    } else {
+        gap = width(engine::Sprite::createWithSpriteFrameName(Constants::getInstance().hudPowerSprite));
+    }
+    enemiesLabel = addHudLabel(enemiesText);
+    const float enemiesX = rowX - gap - width(enemiesLabel);
+    if (enemiesLabel != nullptr) enemiesLabel->setPosition(enemiesX, time.y);
+    enemyIcon = addIcon(Constants::getInstance().hudEnemySprite);
+    enemyIcon->setPosition(enemiesX - width(enemyIcon) * iconScale,
+                           time.y + height(enemyIcon) * 0.5f * iconScale);
+    coinsLabel = addHudLabel(coinsText);
+    const float coinsX = enemyIcon->getPositionX() - width(enemyIcon) - width(coinsLabel);
+    if (coinsLabel != nullptr) coinsLabel->setPosition(coinsX, time.y);
+    coinIcon = addIcon(Constants::getInstance().hudMoneySprite);
+    coinIcon->setPosition(coinsX - width(coinIcon) * iconScale, time.y + height(coinIcon) * 0.5f * iconScale);
+    addBar();
+}
+
+// Only the lives beyond the current one are drawn: life L shows L - 1 icons, the leftmost first.
+void HUD::addLifeIcons() {
+    const int life = GameConfig::getInstance().getGameplayConfig().player_life;
+    shownLife = life;
+    const engine::Vec2 time = timeLabel != nullptr ? timeLabel->getPosition() : engine::Vec2::ZERO;
+    for (int i = 1; i < life; ++i) {
+        engine::Sprite* icon = addIcon(Constants::getInstance().hudPowerSprite);
+        icon->setPosition(time.x - width(icon) * static_cast<float>(life - i), time.y + height(icon) / 2);
+        lifeIcons.push_back(icon);
+    }
+}
+
+engine::Label* HUD::addHudLabel(const std::string& text) {
+    const float size = static_cast<float>(Constants::getOffset() / 4);
+    engine::Label* label = Utility::addLabel(text, Constants::getInstance().hudFont, size,
+                                             GameConfig::getInstance().getTextColor());
+    if (label != nullptr) addChild(label, hudZ);
+    return label;
+}
+
+engine::Sprite* HUD::addIcon(const std::string& frame) {
+    engine::Sprite* icon = engine::Sprite::createWithSpriteFrameName(frame);
+    if (icon == nullptr) icon = engine::Sprite::create();  // nothing to show, but a place to lay out from
+    icon->setScale(iconScale);
+    addChild(icon, hudZ);
+    return icon;
+}
+
+void HUD::addBar() {
+    const engine::Size vs = engine::Director::getInstance().getVisibleSize();
+    // The coin icon's height counts when the two are equal; either way it is the larger one.
+    const float bar = 2 * iconScale * std::max(height(enemyIcon), height(coinIcon));
+    auto* node = engine::DrawNode::create();
+    node->drawSolidRect(engine::Vec2(0, vs.height - bar), engine::Vec2(vs.width, vs.height),
+                        engine::Color4F(0, 0, 0, 0.2f));
+    addChild(node, 1);
+}
