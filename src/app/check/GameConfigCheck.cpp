@@ -25,6 +25,45 @@ void checkSpriteResolutions(CheckContext& context, const std::vector<SpriteResol
     }
 }
 
+bool isColorString(const std::string& color) {
+    return color.size() == 8 && color.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
+}
+
+// Six digits or a typo still give a colour, only not the one meant: missing fields count as 0.
+void checkColors(CheckContext& context, GameConfig& config) {
+    const std::pair<const char*, std::string> colors[] = {
+        {"ui/color/player_crash_rectangle", config.getPlayerCrashRectangleColor()},
+        {"ui/color/background", config.getBackgroundColor()},
+        {"ui/color/text", config.getTextColor()},
+        {"ui/mainscene/font_color", config.getMainSceneConfig()->font_color},
+    };
+    for (const auto& [where, color] : colors) {
+        if (!color.empty() && !isColorString(color)) {
+            context.report.warning(GAMECONFIG_FILE, where,
+                                   "\"" + color + "\" is not RRGGBBAA; missing fields count as 0");
+        }
+    }
+}
+
+// Only the exact spelling "portrait" turns the screen; "Portrait" plays in landscape.
+void checkOrientation(CheckContext& context, const std::string& orientation) {
+    if (orientation != "portrait" && orientation != "landscape") {
+        context.report.warning(
+            GAMECONFIG_FILE, "device_orientation",
+            "\"" + orientation + "\" is neither \"portrait\" nor \"landscape\"; the game uses landscape");
+    }
+}
+
+// A touch band without a control does nothing when touched.
+void checkControls(CheckContext& context, GameConfig& config) {
+    for (const char* band : {"touch1", "touch2", "touch3", "touch4"}) {
+        if (config.getControlConfig(band).type.empty()) {
+            context.report.warning(GAMECONFIG_FILE, std::string("controls/") + band,
+                                   "no control for this touch band");
+        }
+    }
+}
+
 }  // namespace
 
 void checkGameConfig(CheckContext& context) {
@@ -33,4 +72,7 @@ void checkGameConfig(CheckContext& context) {
     // Without a readable file the problem is already reported; everything else would follow from it.
     if (!JsonDocument(GAMECONFIG_FILE, false).isValid()) return;
     checkSpriteResolutions(context, config.getSpriteResolutions());
+    checkColors(context, config);
+    checkOrientation(context, config.getDeviceOrientation());
+    checkControls(context, config);
 }
