@@ -125,10 +125,11 @@ void TileHelper::collisionTile(GameObject* object, const engine::TileMapLayer* l
     const float mapWidth = mapSize.width * tileSize.width;
     if (edgeMode && stopAtEdge(object, tiles, mapWidth)) return;
     object->setOnGround(false);
+    // The callbacks only correct the desired position, so the box at the node stays the same.
+    const engine::Rect box = object->getBoundingBox();
     for (size_t i = 0; i < tiles.size(); ++i) {
         CollisionTile tile = tiles[i];
         tile.index = i;
-        const engine::Rect box = object->getBoundingBox();
         if (tile.gid >= 1 && box.intersectsRect(tile.rect)) {
             callBack(object, tile, Utility::calculateIntersection(box, tile.rect));
         }
@@ -143,9 +144,9 @@ void TileHelper::simpleCollisionTile(GameObject* object, const engine::TileMapLa
     const std::vector<CollisionTile> tiles =
         getSurroundingTilesAtPosition(object->getPosition(), layer, mapSize, tileSize);
     const engine::Size testSize(tileSize.width * sizeFactor, tileSize.height * sizeFactor);
+    const engine::Rect box = object->getBoundingBox();
     for (const CollisionTile& tile : tiles) {
-        if (tile.gid >= 1 &&
-            object->getBoundingBox().intersectsRect(engine::Rect(tile.rect.origin, testSize))) {
+        if (tile.gid >= 1 && box.intersectsRect(engine::Rect(tile.rect.origin, testSize))) {
             object->simpleCollisionCallback();
             return;
         }

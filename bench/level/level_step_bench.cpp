@@ -1,0 +1,124 @@
+// The frame step of a running level (every object's movement, contacts and tile collision, and
+// the actions), on the first shipped level as it is and crowded with objects near the player.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "config/Constants.h"
+#include "config/GameConfig.h"
+#include "engine/assets/FileUtils.h"
+#include "engine/base/Ref.h"
+#include "engine/platform/Director.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/scene/Scene.h"
+#include "level/BootLoading.h"
+#include "level/GameScene.h"
+#include "objects/Block.h"
+#include "objects/Bullet.h"
+#include "objects/Enemy.h"
+#include "objects/Player.h"
+
+namespace {
+
+// The shipped content on a 1280 x 720 screen: the large folder, a tile unit of 128 points.
+bool loadShippedContent() {
+    static const bool loaded = [] {
+        const std::string root = LEAPLING_RESOURCES;
+        if (!std::filesystem::exists(root + "/json/worlds.json")) return false;
+        engine::Director& director = engine::Director::getInstance();
+        director.setFrameSize(engine::Size(1280, 720));
+        director.setDesignResolutionSize(1728, 1152, engine::ResolutionPolicy::FIXED_HEIGHT);
+        engine::FileUtils::getInstance().setSearchPaths({root});
+        engine::FileUtils::getInstance().setSearchResolutionsOrder({"", "img/large"});
+        const std::string store =
+            (std::filesystem::temp_directory_path() / "leapling_bench_settings.db").string();
+        std::filesystem::remove(store);
+        engine::SettingsStore::setPath(store);
+        Constants::getInstance().setTileSizeIdentifier("large");
+        loadBootContent();
+        return true;
+    }();
+    return loaded;
+}
+
+GameScene* startFirstLevel() {
+    engine::Director::getInstance().reset();
+    engine::Director::getInstance().setFrameSize(engine::Size(1280, 720));
+    engine::Director::getInstance().setDesignResolutionSize(1728, 1152,
+                                                            engine::ResolutionPolicy::FIXED_HEIGHT);
+    engine::Scene* scene = GameScene::createScene(0, 0);
+    if (scene == nullptr) return nullptr;
+    engine::Director::getInstance().runWithScene(scene);
+    auto* level = static_cast<GameScene*>(scene->getChildByTag(GameScene::levelTag));
+    level->resumeSceneCallback(GameScene::START_AFTER_LEVEL_INFO);
+    // Nothing may end the level while it is measured.
+    level->getPlayer()->setHit(1 << 30);
+    return level;
+}
+
+// Places `count` objects in a band of one screen around the player, where all of them are awake.
+template <typename Make>
+void crowd(GameScene* level, int count, Make make) {
+    const engine::Vec2 p = level->getPlayerPosition();
+    for (int i = 0; i < count; ++i) {
+        GameObject* object = make();
+        if (object == nullptr) return;
+        const float x = p.x - 800 + static_cast<float>((i * 37) % 1600);
+        const float y = p.y + 64 + static_cast<float>((i * 53) % 400);
+        level->addGameObject(object, engine::Vec2(x, y));
+    }
+}
+
+void fireBullets(GameScene* level, int count) {
+    Bullet* prototype = GameConfig::getInstance().getBulletObject("spark");
+    for (int i = 0; i < count; ++i) {
+        Bullet* bullet = prototype->clone(level);
+        level->getGameLayer()->addChild(bullet);
+        level->getPlayer()->shootBullet(bullet, i % 2 == 0 ? GameObject::LEFT : GameObject::RIGHT);
+        bullet->setPosition(level->getPlayerPosition() +
+                            engine::Vec2(static_cast<float>((i * 41) % 1200) - 600, 300));
+    }
+}
+
+void measure(benchmark::State& state, GameScene* level) {
+    for (auto _ : state) engine::Director::getInstance().mainLoopStep();
+    state.counters["objects"] = static_cast<double>(level->getGameObjectVector().size());
+    state.SetComplexityN(state.range(0));
+}
+
+void BM_FirstShippedLevel(benchmark::State& state) {
+    if (!loadShippedContent()) return state.SkipWithError("resources/ has no content");
+    GameScene* level = startFirstLevel();
+    if (level == nullptr) return state.SkipWithError("the first level does not load");
+    for (auto _ : state) engine::Director::getInstance().mainLoopStep();
+    state.counters["objects"] = static_cast<double>(level->getGameObjectVector().size());
+}
+BENCHMARK(BM_FirstShippedLevel)->Unit(benchmark::kMicrosecond);
+
+// 500 enemies, 200 blocks and 300 bullets in flight.
+void BM_StressLevel(benchmark::State& state) {
+    if (!loadShippedContent()) return state.SkipWithError("resources/ has no content");
+    GameScene* level = startFirstLevel();
+    if (level == nullptr) return state.SkipWithError("the first level does not load");
+    GameConfig& config = GameConfig::getInstance();
+    crowd(level, 500, [&] { return config.getEnemyObject("crawler")->clone(level); });
+    crowd(level, 200, [&] { return config.getBlockObject("saw")->clone(level); });
+    fireBullets(level, 300);
+    for (auto _ : state) engine::Director::getInstance().mainLoopStep();
+    state.counters["objects"] = static_cast<double>(level->getGameObjectVector().size());
+}
+BENCHMARK(BM_StressLevel)->Unit(benchmark::kMicrosecond);
+
+// How the frame step grows with the number of awake enemies near the player.
+void BM_LevelGrowth(benchmark::State& state) {
+    if (!loadShippedContent()) return state.SkipWithError("resources/ has no content");
+    GameScene* level = startFirstLevel();
+    if (level == nullptr) return state.SkipWithError("the first level does not load");
+    crowd(level, static_cast<int>(state.range(0)),
+          [&] { return GameConfig::getInstance().getEnemyObject("crawler")->clone(level); });
+    measure(state, level);
+}
+BENCHMARK(BM_LevelGrowth)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
+
+}  // namespace
