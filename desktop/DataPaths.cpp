@@ -20,6 +20,10 @@ std::string defaultResourcesDir() {
     return LEAPLING_SOURCE_RESOURCES;
 }
 
+std::string demoContentDir() {
+    return (fs::path(LEAPLING_SOURCE_RESOURCES) / ".." / "desktop" / "demo").lexically_normal().string();
+}
+
 std::string defaultDataDir(std::string& error) {
     // SDL would put the folder at the file system's root for an empty or relative value.
     const char* xdg = std::getenv("XDG_DATA_HOME");

@@ -8,6 +8,9 @@ namespace leapling {
 // or the source tree's resources/.
 std::string defaultResourcesDir();
 
+// The demo's few content files (a tile map and its tileset) in the source tree.
+std::string demoContentDir();
+
 // The user's data folder for saved progress (created); empty with the reason in `error`.
 std::string defaultDataDir(std::string& error);
 

@@ -1,11 +1,17 @@
 #include "DemoScene.h"
 
+#include "DataPaths.h"
 #include "DemoTextures.h"
+#include "DemoWalker.h"
 #include "engine/actions/Actions.h"
 #include "engine/platform/Director.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/LayerColor.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/TileMap.h"
 
 namespace leapling {
 
@@ -14,6 +20,7 @@ namespace {
 using namespace engine;
 
 constexpr float TILE = 64;
+constexpr const char* FONT = "fonts/DejaVuSans.ttf";
 
 void addFloor(Node* parent, const Size& visible) {
     Texture* tile = checkerTexture(16, 4, 0xff3b8f4a, 0xff2d6e39);
@@ -26,19 +33,10 @@ void addFloor(Node* parent, const Size& visible) {
     }
 }
 
-Sprite* makeWalker() {
-    const std::vector<std::string> rows = {
-        "..oooo..", ".oyyyyo.", "oyykykyo", "oyyyyyyo", "oyrrrryo", ".oyyyyo.", "..o..o..", ".oo..oo.",
-    };
-    Sprite* walker = Sprite::createWithTexture(
-        pixelArtTexture(rows, {{'o', 0xff202020}, {'y', 0xff30c8f0}, {'k', 0xff000000}, {'r', 0xff3030d0}}));
+void addWalker(Node* parent, const Size& visible) {
+    Sprite* walker = createDemoWalker();
     walker->setScale(TILE / 8);
     walker->setAnchorPoint(Vec2(0.5f, 0));
-    return walker;
-}
-
-void addWalker(Node* parent, const Size& visible) {
-    Sprite* walker = makeWalker();
     const float distance = visible.width * 0.5f;
     walker->setPosition(visible.width * 0.25f, TILE);
     parent->addChild(walker, 2);
@@ -63,20 +61,48 @@ void addSunAndStar(Node* parent, const Size& visible) {
     star->runAction(RepeatForever::create(RotateBy::create(2, 360)));
 }
 
+// A floating island from a TMX map; the demo goes on without it when the file is not there.
+void addIsland(Node* parent, const Size& visible) {
+    TileMap* island = TileMap::create(demoContentDir() + "/demo_island.tmx");
+    if (!island) return;
+    island->setScale(2);
+    island->setPosition(visible.width * 0.5f - island->getContentSize().width, visible.height * 0.3f);
+    parent->addChild(island, 1);
+}
+
+// The title and a button that lets it snow or stops it; fonts come from the resources.
+void addTitleAndSnow(Node* parent, const Size& visible) {
+    if (Label* title = Label::createWithTTF("Leapling engine demo", FONT, 40)) {
+        title->setPosition(visible.width / 2, visible.height - 50);
+        parent->addChild(title, 3);
+    }
+    ParticleSystem* snow = ParticleSystem::createSnow();
+    if (snow) parent->addChild(snow, 4);
+    Label* caption = Label::createWithTTF("Snow on / off", FONT, 28);
+    if (!caption || !snow) return;
+    caption->setTextColor(Color4B(255, 240, 160, 255));
+    MenuItemLabel* toggle =
+        MenuItemLabel::create(caption, [snow](Ref*) { snow->setVisible(!snow->isVisible()); });
+    Menu* menu = Menu::createWithArray({toggle});
+    menu->setPosition(visible.width - 140, visible.height - 110);
+    parent->addChild(menu, 5);
+}
+
 }  // namespace
 
 Scene* createDemoScene() {
     Scene* scene = Scene::create();
     scene->setName("demo");
     const Size visible = Director::getInstance().getVisibleSize();
-    const Vec2 origin = Director::getInstance().getVisibleOrigin();
     Node* world = Node::create();
-    world->setPosition(origin);
+    world->setPosition(Director::getInstance().getVisibleOrigin());
     scene->addChild(world);
     world->addChild(LayerColor::create(Color4B(40, 60, 110, 255), visible.width, visible.height), -1);
     addFloor(world, visible);
+    addIsland(world, visible);
     addWalker(world, visible);
     addSunAndStar(world, visible);
+    addTitleAndSnow(world, visible);
     return scene;
 }
 

@@ -24,18 +24,4 @@ engine::Texture* discTexture(int size, uint32_t colour) {
     return engine::Texture::createFromPixels(size, size, std::move(pixels));
 }
 
-engine::Texture* pixelArtTexture(const std::vector<std::string>& rows,
-                                 const std::vector<std::pair<char, uint32_t>>& palette) {
-    const int h = static_cast<int>(rows.size());
-    const int w = h > 0 ? static_cast<int>(rows[0].size()) : 0;
-    std::vector<uint32_t> pixels(static_cast<size_t>(w) * h, 0);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w && x < static_cast<int>(rows[y].size()); ++x) {
-            for (const auto& [symbol, colour] : palette)
-                if (rows[y][x] == symbol) pixels[static_cast<size_t>(y) * w + x] = colour;
-        }
-    }
-    return engine::Texture::createFromPixels(w, h, std::move(pixels));
-}
-
 }  // namespace leapling

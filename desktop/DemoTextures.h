@@ -13,9 +13,5 @@ namespace leapling {
 // Images the demo makes in memory, so it needs no content files. Colours are 0xAABBGGRR.
 engine::Texture* checkerTexture(int size, int cell, uint32_t light, uint32_t dark);
 engine::Texture* discTexture(int size, uint32_t colour);
-// Pixel art from rows of characters: '.' is transparent, others are looked up in `palette`
-// (pairs of character and colour).
-engine::Texture* pixelArtTexture(const std::vector<std::string>& rows,
-                                 const std::vector<std::pair<char, uint32_t>>& palette);
 
 }  // namespace leapling

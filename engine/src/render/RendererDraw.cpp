@@ -1,11 +1,10 @@
-#include <algorithm>
 #include <cmath>
 
 #include "engine/assets/Texture.h"
 #include "engine/scene/Node.h"
-#include "render/AlignedCopy.h"
 #include "render/Quad.h"
 #include "render/RendererImpl.h"
+#include "render/UprightCopy.h"
 
 namespace engine {
 
@@ -13,22 +12,6 @@ namespace {
 
 void renderQuad(SDL_Renderer* renderer, SDL_Texture* texture, const Quad& quad) {
     SDL_RenderGeometry(renderer, texture, quad.vertices.data(), 4, Quad::INDICES, 6);
-}
-
-// Two triangles that SDL's software renderer sees as an upright rectangle become a plain copy,
-// mis-drawn when the texture coordinates arrive turned (a node turned a quarter): fanned around
-// the centre, a turned quad stays on the triangle path.
-void renderTexturedFan(SDL_Renderer* renderer, SDL_Texture* texture, const Quad& quad) {
-    static constexpr int FAN[12] = {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4};
-    SDL_Vertex vertices[5];
-    std::copy(quad.vertices.begin(), quad.vertices.end(), vertices);
-    const SDL_Vertex &topLeft = quad.vertices[0], &bottomRight = quad.vertices[2];
-    vertices[4] = topLeft;
-    vertices[4].position = {(topLeft.position.x + bottomRight.position.x) / 2,
-                            (topLeft.position.y + bottomRight.position.y) / 2};
-    vertices[4].tex_coord = {(topLeft.tex_coord.x + bottomRight.tex_coord.x) / 2,
-                             (topLeft.tex_coord.y + bottomRight.tex_coord.y) / 2};
-    SDL_RenderGeometry(renderer, texture, vertices, 5, FAN, 12);
 }
 
 SDL_Rect intersection(const SDL_Rect& a, const SDL_Rect& b) {
@@ -48,17 +31,17 @@ void Renderer::drawTexture(Texture* texture, const Rect& src, const Rect& dst, c
                            static_cast<float>(texture->getPixelsHigh()));
     const TextureSource source{src, textureSize, flipX, flipY, rotated};
     const AffineTransform toPixels = _impl->designToPixels * toWorld;
-    if (isAxisAligned(toPixels))
-        copyAligned(_impl->sdl, copy, source, dst, toPixels, tint);
+    if (keepsRectanglesUpright(toPixels))
+        copyUpright(_impl->sdl, copy, source, dst, toPixels, tint);
     else
-        renderTexturedFan(_impl->sdl, copy, makeTexturedQuad(dst, toPixels, tint, source));
+        renderQuad(_impl->sdl, copy, makeTexturedQuad(dst, toPixels, tint, source));
 }
 
 void Renderer::drawSolidRect(const Rect& rect, const AffineTransform& toWorld, const Color4B& color) {
     if (color.a == 0 || _impl->clippedAway()) return;
     const AffineTransform toPixels = _impl->designToPixels * toWorld;
-    if (isAxisAligned(toPixels))
-        fillAligned(_impl->sdl, rect, toPixels, color);
+    if (keepsRectanglesUpright(toPixels))
+        fillUpright(_impl->sdl, rect, toPixels, color);
     else
         renderQuad(_impl->sdl, nullptr, makeSolidQuad(rect, toPixels, color));
 }

@@ -1,10 +1,29 @@
-#include "render/AlignedCopy.h"
+#include "render/UprightCopy.h"
 
 #include <cmath>
 
 namespace engine {
 
 namespace {
+
+// One of the four screen directions, as (x, y) with y down.
+struct Direction {
+    int x = 0, y = 0;
+    Direction operator-() const { return {-x, -y}; }
+};
+
+Direction directionOf(float x, float y) {
+    if (std::fabs(x) >= std::fabs(y)) return {x < 0 ? -1 : 1, 0};
+    return {0, y < 0 ? -1 : 1};
+}
+
+// Clockwise degrees on screen that turn "right" (1, 0) into the direction.
+int angleOf(Direction d) {
+    if (d.x == 1) return 0;
+    if (d.y == 1) return 90;
+    if (d.x == -1) return 180;
+    return 270;
+}
 
 SDL_FRect pixelRect(const Rect& rect, const AffineTransform& toPixels) {
     const Rect pixels = toPixels.apply(rect);
@@ -22,28 +41,38 @@ SDL_Rect sourcePixels(const TextureSource& source) {
 
 }  // namespace
 
-void copyAligned(SDL_Renderer* renderer, SDL_Texture* texture, const TextureSource& source, const Rect& rect,
-                 const AffineTransform& toPixels, const Color4B& tint) {
-    // Points grow upwards and pixels downwards, so an unmirrored map has d < 0.
-    const bool mirrorX = source.flipX != (toPixels.a < 0);
-    const bool mirrorY = source.flipY != (toPixels.d > 0);
-    const SDL_Rect from = sourcePixels(source);
-    SDL_FRect to = pixelRect(rect, toPixels);
-    double angle = 0;
-    int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
-    if (source.rotated) {
-        // Drawn into the turned box and turned back a quarter: a mirror across then becomes one
-        // along the other axis.
-        to = {to.x + (to.w - to.h) / 2, to.y + (to.h - to.w) / 2, to.h, to.w};
-        angle = -90;
-        flip = (mirrorX ? SDL_FLIP_VERTICAL : 0) | (mirrorY ? SDL_FLIP_HORIZONTAL : 0);
-    }
-    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(texture, tint.a);
-    SDL_RenderCopyExF(renderer, texture, &from, &to, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+bool keepsRectanglesUpright(const AffineTransform& m) {
+    const float tiny = 1e-4f * (std::fabs(m.a) + std::fabs(m.b) + std::fabs(m.c) + std::fabs(m.d));
+    const bool straight = std::fabs(m.b) <= tiny && std::fabs(m.c) <= tiny;
+    const bool quarter = std::fabs(m.a) <= tiny && std::fabs(m.d) <= tiny;
+    return straight || quarter;
 }
 
-void fillAligned(SDL_Renderer* renderer, const Rect& rect, const AffineTransform& toPixels,
+void copyUpright(SDL_Renderer* renderer, SDL_Texture* texture, const TextureSource& source, const Rect& rect,
+                 const AffineTransform& toPixels, const Color4B& tint) {
+    // Where the upright image's right and down end up on screen (node y is up, pixel y down).
+    Direction right = directionOf(toPixels.a, toPixels.b);
+    Direction down = directionOf(-toPixels.c, -toPixels.d);
+    if (source.flipX) right = -right;
+    if (source.flipY) down = -down;
+    // SDL mirrors first, then turns: a mirrored image is turned from its left side.
+    const bool mirrored = right.x * down.y - right.y * down.x < 0;
+    int angle = angleOf(mirrored ? -right : right);
+    // A stored frame is the upright one turned a quarter clockwise; turning it back comes first,
+    // and seen through a mirror it turns the other way.
+    if (source.rotated) angle += mirrored ? 90 : 270;
+    angle %= 360;
+    SDL_FRect box = pixelRect(rect, toPixels);
+    if (angle == 90 || angle == 270)
+        box = {box.x + (box.w - box.h) / 2, box.y + (box.h - box.w) / 2, box.h, box.w};
+    const SDL_Rect from = sourcePixels(source);
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    SDL_RenderCopyExF(renderer, texture, &from, &box, angle, nullptr,
+                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void fillUpright(SDL_Renderer* renderer, const Rect& rect, const AffineTransform& toPixels,
                  const Color4B& color) {
     const SDL_FRect to = pixelRect(rect, toPixels);
     SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);

@@ -8,16 +8,17 @@
 
 namespace engine {
 
-// Maps without rotation or shear: the common case of sprites and tiles.
-inline bool isAxisAligned(const AffineTransform& m) { return m.b == 0 && m.c == 0; }
+// Maps that keep rectangles upright on screen: any scale, mirroring and quarter turns, the case
+// of sprites and (turned) tiles. Rounding noise of cos(90) counts as zero.
+bool keepsRectanglesUpright(const AffineTransform& toPixels);
 
-// Draws a texture rectangle through an upright, unmirrored screen rectangle, with mirroring as
-// flip flags. SDL's software renderer mis-draws quads whose corners arrive mirrored (and
-// quarter-turned texture coordinates), so such quads never reach it as geometry.
-void copyAligned(SDL_Renderer* renderer, SDL_Texture* texture, const TextureSource& source, const Rect& rect,
+// Draws a texture rectangle through such a map as one copy with a turn and a flip. SDL's software
+// renderer mis-draws geometry whose corners arrive mirrored or whose texture coordinates arrive
+// turned, so these quads never reach it as triangles.
+void copyUpright(SDL_Renderer* renderer, SDL_Texture* texture, const TextureSource& source, const Rect& rect,
                  const AffineTransform& toPixels, const Color4B& tint);
 
-void fillAligned(SDL_Renderer* renderer, const Rect& rect, const AffineTransform& toPixels,
+void fillUpright(SDL_Renderer* renderer, const Rect& rect, const AffineTransform& toPixels,
                  const Color4B& color);
 
 }  // namespace engine

@@ -157,14 +157,27 @@ TEST_F(Offscreen, ImageRowsRunTopDownAndFlipsMirrorThem) {
     expectPixel(53, 30, Color4B(0, 255, 0, 255));  // green at the bottom
 }
 
-// An upright 4 x 2 image with four coloured quadrants, stored turned 90 degrees clockwise at
-// (3, 1) of an 8 x 8 atlas, as sheet packers do.
-Texture* atlasWithRotatedFrame() {
-    const auto upright = [](int x, int y) { return y == 0 ? (x < 2 ? GREEN : BLUE) : (x < 2 ? RED : WHITE); };
-    std::vector<uint32_t> pixels(64, 0);
-    for (int sy = 0; sy < 4; ++sy)
-        for (int sx = 0; sx < 2; ++sx) pixels[(1 + sy) * 8 + 3 + sx] = upright(sy, 1 - sx);
-    return Texture::createFromPixels(8, 8, pixels);
+// An upright image of 4 x 2 units with four coloured quadrants (green, blue / red, white).
+uint32_t quadrantColour(int x, int y, int unit) {
+    return y < unit ? (x < 2 * unit ? GREEN : BLUE) : (x < 2 * unit ? RED : WHITE);
+}
+
+// That image stored turned 90 degrees clockwise at (3, 1) of an atlas, as sheet packers do.
+Texture* atlasWithRotatedFrame(int unit = 1) {
+    const int side = 4 * unit + 4;
+    std::vector<uint32_t> pixels(side * side, 0);
+    for (int sy = 0; sy < 4 * unit; ++sy)
+        for (int sx = 0; sx < 2 * unit; ++sx)
+            pixels[(1 + sy) * side + 3 + sx] = quadrantColour(sy, 2 * unit - 1 - sx, unit);
+    return Texture::createFromPixels(side, side, pixels);
+}
+
+// The same image upright in a texture of its own.
+Texture* uprightQuadrants(int unit) {
+    std::vector<uint32_t> pixels(8 * unit * unit);
+    for (int y = 0; y < 2 * unit; ++y)
+        for (int x = 0; x < 4 * unit; ++x) pixels[y * 4 * unit + x] = quadrantColour(x, y, unit);
+    return Texture::createFromPixels(4 * unit, 2 * unit, pixels);
 }
 
 TEST_F(Offscreen, RotatedFrameIsDrawnUpright) {
@@ -184,33 +197,53 @@ TEST_F(Offscreen, RotatedFrameIsDrawnUpright) {
     expectPixel(36, 20, CLEAR);                        // nothing beyond its 32 points
 }
 
-TEST_F(Offscreen, MirroredRotatedFrameAndTurnedNode) {
+struct TurnCase {
+    float rotation;
+    bool flipX, flipY, rotatedFrame;
+};
+
+class TurnedSprite : public Offscreen, public ::testing::WithParamInterface<TurnCase> {};
+
+// Each quadrant of the image shows where the node's own transform puts its centre, whichever
+// way the renderer gets it there (one turned copy or triangles).
+TEST_P(TurnedSprite, QuadrantsLandWhereTheNodeTransformPutsThem) {
+    const TurnCase& c = GetParam();
+    useScreen(64, 64, 64, 64);
+    // Eight pixels a unit: SDL's software triangles sample tiny textures badly.
+    const Rect rect(3, 1, 32, 16);
     SpriteFrame* frame =
-        SpriteFrame::create(atlasWithRotatedFrame(), Rect(3, 1, 4, 2), true, Vec2::ZERO, Size(4, 2));
-    Sprite* mirrored = Sprite::createWithSpriteFrame(frame);
-    mirrored->setScale(4);  // 16 x 8 points, centred at (8, 4)
-    mirrored->setPosition(8, 4);
-    mirrored->setFlippedX(true);
-    root->addChild(mirrored);
-    // Quadrants green, blue / red, white over 8 x 8 pixels, turned a quarter clockwise.
-    std::vector<uint32_t> pixels(64);
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x)
-            pixels[y * 8 + x] = y < 4 ? (x < 4 ? GREEN : BLUE) : (x < 4 ? RED : WHITE);
-    Sprite* turned = Sprite::createWithTexture(Texture::createFromPixels(8, 8, pixels));
-    turned->setScale(2);
-    turned->setPosition(40, 16);
-    turned->setRotation(90);
-    root->addChild(turned);
+        c.rotatedFrame ? SpriteFrame::create(atlasWithRotatedFrame(8), rect, true, Vec2::ZERO, rect.size)
+                       : SpriteFrame::create(uprightQuadrants(8), Rect(0, 0, 32, 16));
+    Sprite* sprite = Sprite::createWithSpriteFrame(frame);
+    sprite->setPosition(32, 32);
+    sprite->setRotation(c.rotation);
+    sprite->setFlippedX(c.flipX);
+    sprite->setFlippedY(c.flipY);
+    root->addChild(sprite);
     draw();
-    expectPixel(2, 26, Color4B(0, 0, 255, 255));       // mirrored: blue top-left
-    expectPixel(13, 26, Color4B(0, 255, 0, 255));      // green top-right
-    expectPixel(2, 30, Color4B(255, 255, 255, 255));   // white bottom-left
-    expectPixel(36, 12, Color4B(255, 0, 0, 255));      // turned: red top-left
-    expectPixel(44, 12, Color4B(0, 255, 0, 255));      // green top-right
-    expectPixel(36, 20, Color4B(255, 255, 255, 255));  // white bottom-left
-    expectPixel(44, 20, Color4B(0, 0, 255, 255));      // blue bottom-right
+    const AffineTransform toWorld = sprite->getNodeToWorldTransform();
+    // Quadrant centres in the sprite's own space (32 x 16 points, y up) and their colours.
+    const std::pair<Vec2, Color4B> quadrants[] = {{{8, 12}, Color4B(0, 255, 0, 255)},
+                                                  {{24, 12}, Color4B(0, 0, 255, 255)},
+                                                  {{8, 4}, Color4B(255, 0, 0, 255)},
+                                                  {{24, 4}, Color4B(255, 255, 255, 255)}};
+    for (const auto& [centre, colour] : quadrants) {
+        const Vec2 world = toWorld.apply(centre);
+        expectPixel(static_cast<int>(world.x), static_cast<int>(64 - world.y), colour);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, TurnedSprite,
+                         ::testing::Values(TurnCase{0, false, false, false}, TurnCase{0, true, false, false},
+                                           TurnCase{0, false, true, false}, TurnCase{90, false, false, false},
+                                           TurnCase{90, true, false, false},
+                                           TurnCase{180, false, false, false},
+                                           TurnCase{270, false, true, false},
+                                           TurnCase{30, false, false, false}, TurnCase{0, false, false, true},
+                                           TurnCase{0, true, false, true}, TurnCase{0, false, true, true},
+                                           TurnCase{90, false, false, true}, TurnCase{90, true, false, true},
+                                           TurnCase{270, true, true, true}, TurnCase{30, false, false, true},
+                                           TurnCase{-45, true, false, true}));
 
 TEST_F(Offscreen, ChildrenBelowZeroDrawBehindTheirParentAndGetLowerPriorities) {
     Sprite* parent = addSprite(solid(GREEN), 16, 0, 0);
