@@ -1,0 +1,75 @@
+// The player's extra actions and the special cells of the arena: the attack, the ground pound on
+// breakable, pass-through and plain floor, and hazard cells.
+#include "engine/scene/TileMap.h"
+#include "game/level/LevelHarness.h"
+#include "level/GameScene.h"
+#include "objects/Enemy.h"
+#include "objects/Player.h"
+
+namespace {
+
+// The arena's interaction objects: "destroy" on floor cell (24, 9), "jump" on (26, 9).
+const engine::Vec2 breakableCell(24, 9);
+const engine::Vec2 passThroughCell(26, 9);
+
+}  // namespace
+
+class PlayerActionsTest : public LevelHarness {
+protected:
+    void SetUp() override {
+        LevelHarness::SetUp();
+        start();
+        step(10);
+    }
+    uint32_t floorAt(const engine::Vec2& cell) const {
+        return scene->getTileMap()->getLayer("tileLayer")->getTileGIDAt(cell);
+    }
+    // Figure 2 pounds the ground from above the centre of a floor cell.
+    void poundOnto(float column) {
+        scene->upgradePlayer(2);
+        player()->setPosition(engine::Vec2(column * 32 + 16, 120));
+        player()->setJumpState(GameObject::DIVE);
+        step(40);
+    }
+};
+
+TEST_F(PlayerActionsTest, AnAttackStrikesWhatTheFigureTouches) {
+    player()->setHit(100000);
+    place("walker", 110, 32);
+    scene->actionDown(false);
+    EXPECT_TRUE(player()->isAttacking());
+    step(1);
+    EXPECT_EQ(scene->getEnemiesKilled(), 1);
+    // Frozen for the 7 frames of the attack; pressing again meanwhile changes nothing.
+    scene->actionDown(false);
+    step(5);
+    EXPECT_EQ(player()->getAttackCounter(), 1);
+    step(2);
+    EXPECT_FALSE(player()->isAttacking());
+}
+
+TEST_F(PlayerActionsTest, AGroundPoundBreaksABreakableCellAndFallsOn) {
+    poundOnto(breakableCell.x);
+    EXPECT_EQ(floorAt(breakableCell), 0u);
+    EXPECT_LT(player()->getPositionY(), 32);
+}
+
+TEST_F(PlayerActionsTest, AGroundPoundPassesAPassThroughCell) {
+    poundOnto(passThroughCell.x);
+    EXPECT_NE(floorAt(passThroughCell), 0u);
+    EXPECT_LT(player()->getPositionY(), 32);
+}
+
+TEST_F(PlayerActionsTest, AGroundPoundEndsOnPlainFloor) {
+    poundOnto(22);
+    EXPECT_NE(floorAt({22, 9}), 0u);
+    EXPECT_NEAR(player()->getPositionY(), 44, 1);
+    EXPECT_EQ(player()->getJumpState(), GameObject::NO_JUMP);
+}
+
+TEST_F(PlayerActionsTest, AHazardCellHurtsFromTheNextCell) {
+    // The hazard is cell (20, 8), x 640 to 672; the figure stands just left of it.
+    player()->setPosition(engine::Vec2(636, 44));
+    step(1);
+    EXPECT_EQ(player()->getLife(), 2);
+}
