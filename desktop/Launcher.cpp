@@ -21,14 +21,14 @@ std::string completeOptions(LauncherOptions& options) {
         launch.resources = defaultResourcesDir();
     else if (!isDirectory(launch.resources))
         return launch.resources + ": no such folder (--resources)";
-    if (launch.language.empty())
-        launch.language = languageFromEnvironment([](const char* name) { return std::getenv(name); });
-    std::string error;
-    if (launch.dataDir.empty() && (launch.dataDir = defaultDataDir(error)).empty()) return error;
-    if (!prepareDirectory(launch.dataDir, error)) return error;
     for (const std::string* file : {&options.screenshot, &options.report, &options.record})
         if (!file->empty() && !parentDirectoryExists(*file)) return *file + ": its folder does not exist";
-    return {};
+    if (launch.language.empty())
+        launch.language = languageFromEnvironment([](const char* name) { return std::getenv(name); });
+    // Last, because it creates the folder: a refused command line leaves nothing behind.
+    std::string error;
+    if (launch.dataDir.empty() && (launch.dataDir = defaultDataDir(error)).empty()) return error;
+    return prepareDirectory(launch.dataDir, error) ? "" : error;
 }
 
 int usageError(const std::string& message) {
@@ -50,10 +50,10 @@ int runLauncher(int argc, char** argv) {
         std::printf("leapling %s\n", LEAPLING_VERSION);
         return EXIT_NORMAL;
     }
-    if (const std::string problem = completeOptions(options); !problem.empty()) return usageError(problem);
     ParsedScript script;
     if (!options.script.empty()) script = readInputScript(options.script);
     if (!script.error.empty()) return usageError(script.error);
+    if (const std::string problem = completeOptions(options); !problem.empty()) return usageError(problem);
     return runSession(options, std::move(script.events));
 }
 
