@@ -57,8 +57,6 @@ void Follow::step(float dt) {
 
 bool Follow::isDone() const { return !_followed->isRunning(); }
 
-void Follow::stop() { Action::stop(); }
-
 Follow* Follow::clone() const { return Follow::create(_followed.get(), _boundary); }
 
 }  // namespace engine

@@ -119,11 +119,18 @@ void Sprite::setTextureRect(const Rect& rect) {
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& toWorld) {
     if (!_texture || getDisplayedOpacity() == 0) return;
-    Rect dst(Vec2::ZERO, getContentSize());
-    if (_frame) dst = trimmedRect();
+    Rect dst = _frame ? trimmedRect() : Rect(Vec2::ZERO, getContentSize());
+    AffineTransform transform = toWorld;
+    unmirror(transform, dst);
+    const bool rotated = _frame && _frame->isRotated();
+    renderer.drawTexture(_texture.get(), _textureRect, dst, transform,
+                         Color4B(getDisplayedColor(), getDisplayedOpacity()), isFlippedX(), isFlippedY(),
+                         rotated);
+}
+
+void Sprite::unmirror(AffineTransform& transform, Rect& dst) const {
     // Mirror through the texture instead of the quad: SDL's software renderer draws a mirrored
     // quad as one flat colour. Undoing the node's flip inside its content box keeps the picture.
-    AffineTransform transform = toWorld;
     const Size content = getContentSize();
     if (isFlippedX()) {
         transform = transform * AffineTransform{-1, 0, 0, 1, content.width, 0};
@@ -133,10 +140,6 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& toWorld) {
         transform = transform * AffineTransform{1, 0, 0, -1, 0, content.height};
         dst.origin.y = content.height - dst.getMaxY();
     }
-    const bool rotated = _frame && _frame->isRotated();
-    renderer.drawTexture(_texture.get(), _textureRect, dst, transform,
-                         Color4B(getDisplayedColor(), getDisplayedOpacity()), isFlippedX(), isFlippedY(),
-                         rotated);
 }
 
 Rect Sprite::trimmedRect() const {

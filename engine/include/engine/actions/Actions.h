@@ -258,7 +258,6 @@ public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     bool isDone() const override;
-    void stop() override;
     Follow* clone() const override;
 protected:
     RefPtr<Node> _followed;

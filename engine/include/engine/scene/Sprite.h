@@ -47,6 +47,8 @@ protected:
 
 private:
     Rect trimmedRect() const;  // where a frame's trimmed pixels go, in node space
+    // Takes the node's own flip out of the transform; the texture coordinates flip instead.
+    void unmirror(AffineTransform& transform, Rect& dst) const;
 
     RefPtr<Texture> _texture;
     RefPtr<SpriteFrame> _frame;
