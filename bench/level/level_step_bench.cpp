@@ -81,43 +81,49 @@ void fireBullets(GameScene* level, int count) {
     }
 }
 
+// The first shipped level, playing; null (and the benchmark skipped) without shipped content.
+GameScene* prepare(benchmark::State& state) {
+    if (!loadShippedContent()) {
+        state.SkipWithError("resources/ has no content");
+        return nullptr;
+    }
+    GameScene* level = startFirstLevel();
+    if (level == nullptr) state.SkipWithError("the first level does not load");
+    return level;
+}
+
 void measure(benchmark::State& state, GameScene* level) {
     for (auto _ : state) engine::Director::getInstance().mainLoopStep();
     state.counters["objects"] = static_cast<double>(level->getGameObjectVector().size());
-    state.SetComplexityN(state.range(0));
+    // A level that ended would measure an empty loop.
+    state.counters["playing"] = level->isPaused() ? 0 : 1;
 }
 
 void BM_FirstShippedLevel(benchmark::State& state) {
-    if (!loadShippedContent()) return state.SkipWithError("resources/ has no content");
-    GameScene* level = startFirstLevel();
-    if (level == nullptr) return state.SkipWithError("the first level does not load");
-    for (auto _ : state) engine::Director::getInstance().mainLoopStep();
-    state.counters["objects"] = static_cast<double>(level->getGameObjectVector().size());
+    if (GameScene* level = prepare(state)) measure(state, level);
 }
 BENCHMARK(BM_FirstShippedLevel)->Unit(benchmark::kMicrosecond);
 
 // 500 enemies, 200 blocks and 300 bullets in flight.
 void BM_StressLevel(benchmark::State& state) {
-    if (!loadShippedContent()) return state.SkipWithError("resources/ has no content");
-    GameScene* level = startFirstLevel();
-    if (level == nullptr) return state.SkipWithError("the first level does not load");
+    GameScene* level = prepare(state);
+    if (level == nullptr) return;
     GameConfig& config = GameConfig::getInstance();
     crowd(level, 500, [&] { return config.getEnemyObject("crawler")->clone(level); });
     crowd(level, 200, [&] { return config.getBlockObject("saw")->clone(level); });
     fireBullets(level, 300);
-    for (auto _ : state) engine::Director::getInstance().mainLoopStep();
-    state.counters["objects"] = static_cast<double>(level->getGameObjectVector().size());
+    measure(state, level);
 }
 BENCHMARK(BM_StressLevel)->Unit(benchmark::kMicrosecond);
 
 // How the frame step grows with the number of awake enemies near the player.
 void BM_LevelGrowth(benchmark::State& state) {
-    if (!loadShippedContent()) return state.SkipWithError("resources/ has no content");
-    GameScene* level = startFirstLevel();
-    if (level == nullptr) return state.SkipWithError("the first level does not load");
+    GameScene* level = prepare(state);
+    if (level == nullptr) return;
     crowd(level, static_cast<int>(state.range(0)),
           [&] { return GameConfig::getInstance().getEnemyObject("crawler")->clone(level); });
     measure(state, level);
+    state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_LevelGrowth)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
 
