@@ -76,10 +76,19 @@ void Node::removeChildByTag(int tag, bool cleanup) {
 }
 
 void Node::removeAllChildren(bool cleanup) {
-    std::vector<Node*> children = _children;
-    for (Node* child : children) child->retain();
-    for (Node* child : children) removeChild(child, cleanup);
-    for (Node* child : children) child->release();
+    for (const RefPtr<Node>& child : retainedChildren()) {
+        if (child->_parent != this) continue;
+        if (child->_running) child->onExit();
+        if (cleanup) child->cleanup();
+    }
+    // Detached in one pass: erasing them one by one from the front would be quadratic.
+    std::vector<Node*> children;
+    children.swap(_children);
+    for (Node* child : children) {
+        if (child->_running) child->onExit();  // added by one of the exits above
+        child->_parent = nullptr;
+        child->release();
+    }
 }
 
 void Node::removeFromParent(bool cleanup) {
