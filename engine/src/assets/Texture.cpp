@@ -4,10 +4,12 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "assets/PngHeader.h"
+#include "engine/assets/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Director.h"
 
@@ -15,10 +17,21 @@ namespace engine {
 
 namespace {
 
-std::string readWholeFile(const std::string& path, bool& ok) {
+// The whole file; false with what is wrong when it cannot be read or is too big to be an image.
+bool readWholeFile(const std::string& path, std::string& bytes, std::string& problem) {
+    std::error_code failure;
+    const auto size = std::filesystem::file_size(path, failure);
     std::ifstream in(path, std::ios::binary);
-    ok = static_cast<bool>(in);
-    return ok ? std::string(std::istreambuf_iterator<char>(in), {}) : std::string();
+    if (failure || !in) {
+        problem = "cannot be read";
+        return false;
+    }
+    if (size > FileUtils::MAX_FILE_BYTES) {
+        problem = "file of " + std::to_string(size) + " bytes is too large for an image";
+        return false;
+    }
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+    return true;
 }
 
 // Decodes PNG bytes into 0xAABBGGRR pixels; false with SDL's reason when the data is broken.
@@ -49,10 +62,9 @@ bool decodePng(const std::string& bytes, int& width, int& height, std::vector<ui
 }  // namespace
 
 Texture* Texture::createFromFile(const std::string& fullPath) {
-    bool readable = false;
-    const std::string bytes = readWholeFile(fullPath, readable);
-    if (!readable) {
-        log("texture", fullPath + ": cannot be read");
+    std::string bytes, problem;
+    if (!readWholeFile(fullPath, bytes, problem)) {
+        log("texture", fullPath + ": " + problem);
         return nullptr;
     }
     const PngHeader header = readPngHeader(bytes);
