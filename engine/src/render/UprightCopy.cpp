@@ -25,9 +25,13 @@ int angleOf(Direction d) {
     return 270;
 }
 
+// Edges snapped to whole pixels: neighbours that share an edge in points share it on screen,
+// where rounding each origin and size apart would leave hairline gaps between tiles.
 SDL_FRect pixelRect(const Rect& rect, const AffineTransform& toPixels) {
     const Rect pixels = toPixels.apply(rect);
-    return {pixels.origin.x, pixels.origin.y, pixels.size.width, pixels.size.height};
+    const float x0 = std::round(pixels.getMinX()), x1 = std::round(pixels.getMaxX());
+    const float y0 = std::round(pixels.getMinY()), y1 = std::round(pixels.getMaxY());
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 SDL_Rect sourcePixels(const TextureSource& source) {

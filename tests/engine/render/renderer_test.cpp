@@ -125,6 +125,14 @@ INSTANTIATE_TEST_SUITE_P(
                       TintCase{"invisible", 0xffffffff, Color3B::WHITE, 0, CLEAR}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Offscreen, TilesAtFractionalPixelsLeaveNoGaps) {
+    useScreen(100, 10, 64, 6.4f);  // 1.5625 pixels a point: tile edges fall between pixels
+    Texture* white = solid(WHITE);
+    for (int i = 0; i < 8; ++i) addSprite(white, 8, 8.0f * i, 0);
+    draw();
+    for (int x = 0; x < 100; ++x) expectPixel(x, 5, Color4B(255, 255, 255, 255));
+}
+
 TEST_F(Offscreen, ParentOpacityReachesChildren) {
     Node* parent = Node::create();
     root->addChild(parent);
