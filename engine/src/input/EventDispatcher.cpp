@@ -1,6 +1,7 @@
 #include "engine/input/EventDispatcher.h"
 
 #include <algorithm>
+#include <iterator>
 #include <unordered_map>
 
 #include "engine/platform/Director.h"
@@ -52,25 +53,30 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
     _listeners.emplace_back(listener);
 }
 
+// Listeners are released only once the list is consistent again: a listener's callbacks may
+// hold the last reference to another node, whose destructor removes its own listeners.
 void EventDispatcher::removeEventListener(EventListener* listener) {
     auto it = std::find(_listeners.begin(), _listeners.end(), listener);
     if (it == _listeners.end()) return;
-    listener->setNode(nullptr);
+    const RefPtr<EventListener> removed = std::move(*it);
     _listeners.erase(it);
+    removed->setNode(nullptr);
 }
 
 void EventDispatcher::removeEventListenersForNode(Node* node) {
-    if (_listeners.empty()) return;
-    std::erase_if(_listeners, [node](const RefPtr<EventListener>& listener) {
-        if (listener->getNode() != node) return false;
-        listener->setNode(nullptr);
-        return true;
-    });
+    auto kept = std::stable_partition(_listeners.begin(), _listeners.end(),
+                                      [node](const auto& listener) { return listener->getNode() != node; });
+    if (kept == _listeners.end()) return;
+    std::vector<RefPtr<EventListener>> removed(std::make_move_iterator(kept),
+                                               std::make_move_iterator(_listeners.end()));
+    _listeners.erase(kept, _listeners.end());
+    for (const auto& listener : removed) listener->setNode(nullptr);
 }
 
 void EventDispatcher::removeAllEventListeners() {
-    for (const auto& listener : _listeners) listener->setNode(nullptr);
-    _listeners.clear();
+    std::vector<RefPtr<EventListener>> removed;
+    removed.swap(_listeners);
+    for (const auto& listener : removed) listener->setNode(nullptr);
 }
 
 std::vector<RefPtr<EventListener>> EventDispatcher::orderedListeners(EventListener::Type type) const {

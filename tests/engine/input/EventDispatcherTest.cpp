@@ -101,6 +101,21 @@ TEST_F(EventDispatch, ListenersGoAwayWithTheirNode) {
     EXPECT_EQ(dispatcher.getListenerCount(), 0u);
 }
 
+TEST_F(EventDispatch, ListenerHoldingTheLastReferenceToAnotherListeningNodeIsRemovedSafely) {
+    Node* owner = addNode(scene, 0, "owner");
+    RefPtr<Node> held = Node::create();
+    listenKeys(held.get());
+    auto* listener = EventListenerKeyboard::create();
+    listener->onKeyPressed = [held](KeyCode) {};
+    dispatcher.addEventListenerWithSceneGraphPriority(listener, owner);
+    held = nullptr;
+    AutoreleasePool::drain();
+    EXPECT_EQ(dispatcher.getListenerCount(), 2u);
+    owner->removeFromParent();
+    AutoreleasePool::drain();
+    EXPECT_EQ(dispatcher.getListenerCount(), 0u) << "both went, the second from inside the first's removal";
+}
+
 TEST_F(EventDispatch, ListenersRemovedOrLeavingDuringDispatchAreNotCalled) {
     Node* front = addNode(scene, 1, "front");
     Node* back = addNode(scene, 0, "back");
