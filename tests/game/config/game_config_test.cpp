@@ -43,6 +43,13 @@ std::vector<std::string> configIssues(const std::vector<std::string>& issues) {
     return found;
 }
 
+// A file that cannot be used keeps every default, and the first problem says why.
+void expectUnread(GameConfig& config, const std::vector<std::string>& issues, const std::string& firstIssue) {
+    expectDefaults(config);
+    ASSERT_FALSE(issues.empty());
+    EXPECT_EQ(issues[0].rfind(firstIssue, 0), 0u) << issues[0];
+}
+
 void expectSharing(const std::vector<SharingConfig>& targets,
                    const std::vector<std::pair<std::string, int>>& titlesAndRewards) {
     ASSERT_EQ(targets.size(), titlesAndRewards.size());
@@ -128,21 +135,15 @@ const ConfigCase CASES[] = {
      }},
     {"missing",
      [](GameConfig& config, const std::vector<std::string>& issues) {
-         expectDefaults(config);
-         ASSERT_FALSE(issues.empty());
-         EXPECT_EQ(issues[0], "json/gameconfig.json: : file not found");
+         expectUnread(config, issues, "json/gameconfig.json: : file not found");
      }},
     {"invalid",
      [](GameConfig& config, const std::vector<std::string>& issues) {
-         expectDefaults(config);
-         ASSERT_FALSE(issues.empty());
-         EXPECT_EQ(issues[0].rfind("json/gameconfig.json: line 4: not valid JSON", 0), 0u) << issues[0];
+         expectUnread(config, issues, "json/gameconfig.json: line 4: not valid JSON");
      }},
     {"root_array",
      [](GameConfig& config, const std::vector<std::string>& issues) {
-         expectDefaults(config);
-         ASSERT_FALSE(issues.empty());
-         EXPECT_EQ(issues[0], "json/gameconfig.json: (root): expected an object");
+         expectUnread(config, issues, "json/gameconfig.json: (root): expected an object");
      }},
     {"wrong_types",
      [](GameConfig& config, const std::vector<std::string>& issues) {
