@@ -68,16 +68,17 @@ bool GameScene::initTmxObjects() {
     int index = 0;
     for (const engine::ValueMap& object : std::vector<engine::ValueMap>(group->getObjects())) {
         ++index;
-        if (object.count("x") == 0 || object.count("y") == 0 || object.count("name") == 0) {
-            engine::log("level", mapFile + ": gameObjects object " + std::to_string(index) +
-                                     " lacks \"x\", \"y\" or \"name\"; skipped");
+        // The map reader gives every object its place; a nameless one cannot be placed.
+        const std::string name = engine::valueAsString(object, "name");
+        if (name.empty()) {
+            engine::log("level",
+                        mapFile + ": gameObjects object " + std::to_string(index) + " has no name; skipped");
             continue;
         }
         // Whole points, as the map format promises; fractions are truncated.
         const engine::Vec2 point(
             static_cast<float>(static_cast<int>(engine::valueAsFloat(object, "x"))) * scale,
             static_cast<float>(static_cast<int>(engine::valueAsFloat(object, "y"))) * scale);
-        const std::string name = engine::valueAsString(object, "name");
         if (GameConfig::getInstance().isPlayerType(name)) {
             if (++players > 1) return refuse(mapFile + ": more than one \"player\" object");
             if (!placePlayer(point)) return false;

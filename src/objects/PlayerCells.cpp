@@ -48,8 +48,6 @@ bool Player::checkInteractionObjectCollision(const engine::Vec2& origin, const e
     if (layer == nullptr || layer->getTileAt(cell) == nullptr || group == nullptr) return false;
     const float scale = engine::Director::getInstance().getContentScaleFactor();
     for (const engine::ValueMap& object : group->getObjects()) {
-        // Objects without a place were refused when the level loaded; they never match.
-        if (object.count("x") == 0 || object.count("y") == 0) continue;
         const float x = static_cast<float>(static_cast<int>(engine::valueAsFloat(object, "x"))) * scale;
         const float y = static_cast<float>(static_cast<int>(engine::valueAsFloat(object, "y"))) * scale;
         if (x != origin.x || y != origin.y) continue;

@@ -62,10 +62,11 @@ TEST_F(LevelLoadingTest, MapObjectsBecomeClonesAndCountTowardsTheTotals) {
     EXPECT_EQ(countGameObjects(scene), 4);
 }
 
-TEST_F(LevelLoadingTest, ANamelessObjectIsSkipped) {
+TEST_F(LevelLoadingTest, ANamelessObjectIsSkippedWithALogLine) {
     start(1, 2);
     EXPECT_EQ(scene->getCoinsTotal(), 1);
     EXPECT_EQ(countGameObjects(scene), 2);
+    EXPECT_TRUE(logged("img/small/brokenobjects.tmx: gameObjects object 1 has no name"));
 }
 
 TEST_F(LevelLoadingTest, LevelsThatCannotBePlayedAreRefusedWithTheReason) {
