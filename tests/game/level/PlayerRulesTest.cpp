@@ -1,5 +1,6 @@
 // The rules around the player through a running arena: hits and their protection, figure
 // changes, falling out, the revive and the end of a level.
+#include "engine/base/RefPtr.h"
 #include "engine/platform/Director.h"
 #include "game/level/LevelHarness.h"
 #include "level/GameScene.h"
@@ -157,4 +158,35 @@ TEST_F(PlayerRulesTest, GoingToTheBackgroundPausesAPlayingLevelAndResumesAPaused
     EXPECT_TRUE(scene->isPaused());
     scene->applicationDidEnterBackground();
     EXPECT_FALSE(scene->isPaused());
+}
+
+TEST_F(PlayerRulesTest, AnUpgradeWithoutActionIsInert) {
+    start();
+    step(5);
+    auto* inert = static_cast<Upgrade*>(place("inert", 100, 32));
+    step(2);
+    EXPECT_FALSE(inert->playerCollision());
+    EXPECT_FALSE(inert->getDisabled());
+    EXPECT_EQ(scene->getCoinsCollected(), 0);
+    EXPECT_EQ(scene->getOutcome(), GameScene::OutcomeEnum::PLAYING);
+}
+
+TEST_F(PlayerRulesTest, AnExplosionShowsOnlyWithinOneScreenOfThePlayer) {
+    start();
+    step(5);
+    GameObject* near = place("walker", 300, 32);
+    GameObject* far = place("walker", 900, 32);
+    const size_t before = scene->getGameObjectVector().size();
+    scene->explodeGameObject(far);
+    EXPECT_EQ(scene->getGameObjectVector().size(), before);
+    scene->explodeGameObject(near);
+    EXPECT_EQ(scene->getGameObjectVector().size(), before + 1);  // the crash cloud
+}
+
+TEST_F(PlayerRulesTest, AnObjectDestroyedAtTheBottomLeavesAtOnce) {
+    start();
+    const engine::RefPtr<GameObject> walker(place("walker", 300, -40));
+    walker->showDestroyAnimationAndRemove();
+    step(2);
+    EXPECT_EQ(walker->getParent(), nullptr);
 }
