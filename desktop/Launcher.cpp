@@ -31,16 +31,16 @@ std::string completeOptions(LauncherOptions& options) {
     return prepareDirectory(launch.dataDir, error) ? "" : error;
 }
 
-int usageError(const std::string& message) {
-    std::fprintf(stderr, "leapling: %s\n", message.c_str());
-    return EXIT_USAGE;
-}
-
 }  // namespace
+
+int fail(int code, const std::string& message) {
+    std::fprintf(stderr, "leapling: %s\n", message.c_str());
+    return code;
+}
 
 int runLauncher(int argc, char** argv) {
     ParsedOptions parsed = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
-    if (!parsed.error.empty()) return usageError(parsed.error);
+    if (!parsed.error.empty()) return fail(EXIT_USAGE, parsed.error);
     LauncherOptions& options = parsed.options;
     if (options.help) {
         std::fputs(usageText().c_str(), stdout);
@@ -52,8 +52,9 @@ int runLauncher(int argc, char** argv) {
     }
     ParsedScript script;
     if (!options.script.empty()) script = readInputScript(options.script);
-    if (!script.error.empty()) return usageError(script.error);
-    if (const std::string problem = completeOptions(options); !problem.empty()) return usageError(problem);
+    if (!script.error.empty()) return fail(EXIT_USAGE, script.error);
+    if (const std::string problem = completeOptions(options); !problem.empty())
+        return fail(EXIT_USAGE, problem);
     return runSession(options, std::move(script.events));
 }
 

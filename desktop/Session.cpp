@@ -26,11 +26,6 @@ namespace leapling {
 
 namespace {
 
-int failure(int code, const std::string& message) {
-    std::fprintf(stderr, "leapling: %s\n", message.c_str());
-    return code;
-}
-
 // Owns what a run sets up and takes it down in a safe order: the scene before the application
 // whose nodes it holds, textures' copies before the renderer, the renderer before its window.
 struct Session {
@@ -81,11 +76,9 @@ std::string openScreen(const LauncherOptions& options, Session& session) {
     return {};
 }
 
-// Creates and launches the game, or starts the demo when there is no game; "" or the reason
+// Launches the game created earlier, or starts the demo when there is none; "" or the reason
 // the game cannot start.
-std::string startGame(const LauncherOptions& options, Session& session) {
-    const LaunchOptions& launch = options.launch;
-    if (!options.demo) session.application = createGameApplication(launch);
+std::string startGame(const LaunchOptions& launch, Session& session) {
     if (!session.application) {
         engine::Director::getInstance().runWithScene(createDemoScene());
         return {};
@@ -119,10 +112,10 @@ int finish(const LauncherOptions& options, const Session& session, FrameLoop& lo
         // The demo is not the game: it has no game state to report.
         const std::string members = session.application ? gameReportMembers() : "";
         const std::string json = reportJson(loop.getFramesRun(), scene ? scene->getName() : "", members);
-        if (!writeTextFile(options.report, json, error)) code = failure(EXIT_CONTENT, error);
+        if (!writeTextFile(options.report, json, error)) code = fail(EXIT_CONTENT, error);
     }
     if (!options.screenshot.empty() && !loop.saveScreenshot(options.screenshot))
-        code = failure(EXIT_CONTENT, options.screenshot + ": screenshot not written");
+        code = fail(EXIT_CONTENT, options.screenshot + ": screenshot not written");
     return code;
 }
 
@@ -136,14 +129,18 @@ int runSession(const LauncherOptions& options, std::vector<TimedInputEvent> scri
         session.sdlStarted = SDL_Init(SDL_INIT_VIDEO) == 0;
         return runContentCheck(options.launch);
     }
+    // As on a phone: the application exists, and says what it wants of the screen, before the
+    // screen does.
+    if (!options.demo) session.application = createGameApplication(options.launch);
+    if (session.application) session.application->initGLContextAttrs();
     if (const std::string error = openScreen(options, session); !error.empty())
-        return failure(EXIT_CONTENT, error);
+        return fail(EXIT_CONTENT, error);
     std::string error;
     if (!options.record.empty() && !session.recorder.open(options.record, error))
-        return failure(EXIT_USAGE, error);
+        return fail(EXIT_USAGE, error);
     engine::AudioEngine::getInstance().init();
-    if (const std::string reason = startGame(options, session); !reason.empty())
-        return failure(EXIT_CONTENT, reason);
+    if (const std::string reason = startGame(options.launch, session); !reason.empty())
+        return fail(EXIT_CONTENT, reason);
     InputRouter router(session.application.get());
     FrameLoop loop(loopSettings(options, std::move(script)), *session.renderer, router,
                    options.record.empty() ? nullptr : &session.recorder);
