@@ -59,11 +59,21 @@ TEST(Launcher, HelpAndVersionExitNormally) {
     EXPECT_EQ(version.output.rfind("leapling ", 0), 0u) << version.output;
 }
 
-TEST(Launcher, HeadlessDemoWritesScreenshotAndReport) {
+struct ShortRun {
+    const char* name;
+    std::vector<std::string> arguments;
+    const char* scene;  // the running scene's name at the end
+};
+
+class HeadlessRun : public ::testing::TestWithParam<ShortRun> {};
+
+TEST_P(HeadlessRun, WritesScreenshotAndReport) {
     TempDir dir;
-    const auto result =
-        runLeapling({"--headless", "--demo", "--frames", "5", "--data-dir", dir.file("data"), "--screenshot",
-                     dir.file("shot.png"), "--report", dir.file("report.json")});
+    std::vector<std::string> arguments = {"--headless",         "--frames",       "5",
+                                          "--data-dir",         dir.file("data"), "--screenshot",
+                                          dir.file("shot.png"), "--report",       dir.file("report.json")};
+    arguments.insert(arguments.end(), GetParam().arguments.begin(), GetParam().arguments.end());
+    const auto result = runLeapling(arguments);
     ASSERT_EQ(result.exitCode, 0) << result.output;
     const std::string png = readFile(dir.file("shot.png"));
     ASSERT_GT(png.size(), 8u);
@@ -74,9 +84,14 @@ TEST(Launcher, HeadlessDemoWritesScreenshotAndReport) {
     ASSERT_TRUE(report.HasMember("frames") && report["frames"].IsInt());
     EXPECT_EQ(report["frames"].GetInt(), 5);
     ASSERT_TRUE(report.HasMember("scene") && report["scene"].IsString());
-    EXPECT_STREQ(report["scene"].GetString(), "demo");
+    EXPECT_STREQ(report["scene"].GetString(), GetParam().scene);
     EXPECT_TRUE(std::filesystem::is_directory(dir.file("data")));
 }
+
+INSTANTIATE_TEST_SUITE_P(Programs, HeadlessRun,
+                         ::testing::Values(ShortRun{"demo", {"--demo"}, "demo"},
+                                           ShortRun{"game", {"--resources", LEAPLING_RESOURCES}, "boot"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Launcher, ScriptQuitAndScreenshotsHappenAtTheirFrames) {
     TempDir dir;
