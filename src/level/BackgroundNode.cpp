@@ -53,9 +53,9 @@ void BackgroundNode::addParallaxBackground(const std::vector<std::string>& image
     addChild(parallaxNode);
     size_t count = images.size();
     if (ratios.size() < count) {
-        engine::log("background", source + ": " + std::to_string(images.size()) + " parallax images but " +
-                                      std::to_string(ratios.size()) +
-                                      " ratios; the images without a ratio are left out");
+        engine::log("background", source + ": more parallax images (" + std::to_string(images.size()) +
+                                      ") than ratios (" + std::to_string(ratios.size()) +
+                                      "); the images without a ratio are left out");
         count = ratios.size();
     }
     // The nearest image is at z -3 and each farther one a step behind it.

@@ -22,7 +22,7 @@ void LevelHarness::SetUp() {
     director.setFrameSize(engine::Size(480, 320));
     director.setDesignResolutionSize(480, 320, engine::ResolutionPolicy::FIXED_HEIGHT);
     engine::FileUtils& files = engine::FileUtils::getInstance();
-    files.setSearchPaths({testing_support::fixture("game")});
+    files.setSearchPaths(searchPaths());
     files.setSearchResolutionsOrder({"", "img/small"});
     engine::SettingsStore::setPath(data.file("settings.db"));
     Constants::getInstance().setTileSizeIdentifier("small");
@@ -40,6 +40,8 @@ void LevelHarness::SetUp() {
     }
     engine::clearLoggedLines();
 }
+
+std::vector<std::string> LevelHarness::searchPaths() const { return {testing_support::fixture("game")}; }
 
 void LevelHarness::TearDown() {
     engine::Director::getInstance().reset();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 #include "support/TestSupport.h"
@@ -19,6 +20,9 @@ class LevelHarness : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // Where the content is found, first match winning; fixtures that add content go before
+    // tests/fixtures/game.
+    virtual std::vector<std::string> searchPaths() const;
 
     // Creates the level and runs it as the launcher's --level does: playing at once.
     GameScene* start(int world = 1, int level = 0);
