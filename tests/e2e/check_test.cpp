@@ -62,6 +62,7 @@ TEST(ContentCheck, EveryKindOfFaultIsReportedOnceAndFailsTheCheck) {
         "error: json/localization/fr.json: file not found",
         "error: json/localization/it.json: line 3: not valid JSON:",
         "error: json/worlds.json: Meadow/sprites/parallax_ratio[1]: expected a number",
+        "error: json/worlds.json: Meadow/sprites/parallax_ratio: more parallax images (2) than ratios (1)",
         "error: json/worlds.json: Caves/levels/Dark: missing required member \"tilemap\"",
         "error: json/worlds.json: Caves/audio: music file audio/music_nowhere.mp3 not found",
         "error: json/gameconfig.json: ressources/audio/jump: sound file audio/jump_missing.mp3 not found",
@@ -69,7 +70,7 @@ TEST(ContentCheck, EveryKindOfFaultIsReportedOnceAndFailsTheCheck) {
     for (const std::string& line : expected) EXPECT_EQ(countStartingWith(run.lines, line), 1) << line;
     EXPECT_EQ(countStartingWith(run.lines, "error: "), static_cast<long>(expected.size()));
     ASSERT_FALSE(run.lines.empty());
-    EXPECT_EQ(run.lines.back(), "checked " + root + ": 10 errors, 0 warnings");
+    EXPECT_EQ(run.lines.back(), "checked " + root + ": 11 errors, 0 warnings");
 }
 
 TEST(ContentCheck, MissingResolutionFolderIsNamed) {

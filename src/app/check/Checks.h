@@ -18,3 +18,6 @@ void checkAudio(CheckContext& context);
 void checkCharacters(CheckContext& context);
 // Every level map of the catalogue in every resolution folder.
 void checkMaps(CheckContext& context);
+// What a level shows around its play: the player life the HUD needs, HUD and control pictures,
+// parallax images and their ratios, weather names, and the maps' tutorial hints.
+void checkPresentation(CheckContext& context);
