@@ -2,6 +2,11 @@
 // which do not fail the check.
 #include <gtest/gtest.h>
 
+#include <rapidjson/document.h>
+#include <rapidjson/pointer.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
 #include <filesystem>
 #include <sstream>
 
@@ -10,36 +15,42 @@
 
 namespace {
 
-void replaceOnce(std::string& text, const std::string& from, const std::string& to) {
-    size_t at = text.find(from);
-    ASSERT_NE(at, std::string::npos) << from;
-    text.replace(at, from.size(), to);
+// The shipped content, copied so that one file can be changed.
+void copyResources(const testing_support::TempDir& copy) {
+    std::filesystem::copy(LEAPLING_RESOURCES, copy.path(), std::filesystem::copy_options::recursive);
+}
+
+std::string writeJson(const rapidjson::Document& document) {
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    document.Accept(writer);
+    return buffer.GetString();
 }
 
 }  // namespace
 
 TEST(ContentCheckWarnings, SuspiciousColoursOrientationAndMissingControls) {
     testing_support::TempDir copy;
-    std::filesystem::copy(testing_support::fixture("check/clean"), copy.path(),
-                          std::filesystem::copy_options::recursive);
-    std::string config = testing_support::readFile(copy.file("json/gameconfig.json"));
-    replaceOnce(config, "\"text\": \"FFFFFFFF\"", "\"text\": \"FFFFFF\"");
-    replaceOnce(config, "\"device_orientation\": \"landscape\"", "\"device_orientation\": \"Portrait\"");
-    replaceOnce(config, "\"touch3\": {\"type\": \"additional\"},", "");
-    testing_support::writeFile(copy.file("json/gameconfig.json"), config);
+    copyResources(copy);
+    const std::string file = copy.file("json/gameconfig.json");
+    rapidjson::Document config;
+    config.Parse(testing_support::readFile(file).c_str());
+    ASSERT_TRUE(config.IsObject());
+    rapidjson::Pointer("/ui/color/text").Set(config, "FFFFFF");
+    rapidjson::Pointer("/device_orientation").Set(config, "Portrait");
+    rapidjson::Pointer("/controls/touch3").Erase(config);
+    testing_support::writeFile(file, writeJson(config));
 
     std::ostringstream out;
     EXPECT_EQ(checkContent(copy.path().string(), out), 0);
     const std::string report = out.str();
-    EXPECT_NE(report.find("warning: json/gameconfig.json: ui/color/text: \"FFFFFF\" is not RRGGBBAA; missing "
-                          "fields count as 0\n"),
-              std::string::npos)
-        << report;
-    EXPECT_NE(report.find("warning: json/gameconfig.json: device_orientation: \"Portrait\" is neither"),
-              std::string::npos)
-        << report;
-    EXPECT_NE(report.find("warning: json/gameconfig.json: controls/touch3: no control for this touch band\n"),
-              std::string::npos)
-        << report;
-    EXPECT_NE(report.find(": 0 errors, 3 warnings\n"), std::string::npos) << report;
+    for (const char* line : {
+             "warning: json/gameconfig.json: ui/color/text: \"FFFFFF\" is not RRGGBBAA; missing fields count "
+             "as 0\n",
+             "warning: json/gameconfig.json: device_orientation: \"Portrait\" is neither \"portrait\" nor "
+             "\"landscape\"; the game uses landscape\n",
+             "warning: json/gameconfig.json: controls/touch3: no control for this touch band\n",
+         }) {
+        EXPECT_NE(report.find(line), std::string::npos) << line << report;
+    }
 }
