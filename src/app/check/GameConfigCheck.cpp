@@ -64,6 +64,21 @@ void checkControls(CheckContext& context, GameConfig& config) {
     }
 }
 
+// Numbers that parse but break the rules: no lives, or revives that cost nothing or pay out.
+void checkGameplay(CheckContext& context, const GameplayConfig& gameplay) {
+    if (gameplay.player_life < 1) {
+        context.report.warning(GAMECONFIG_FILE, "gameplay/player_life", "the player starts without a life");
+    }
+    if (gameplay.revive_start_cash < 0) {
+        context.report.warning(GAMECONFIG_FILE, "gameplay/revive_start_cash",
+                               "a negative price pays for reviving");
+    }
+    if (gameplay.revive_multiply < 1) {
+        context.report.warning(GAMECONFIG_FILE, "gameplay/revive_multiply",
+                               "below 1 the revive price does not grow but shrinks or vanishes");
+    }
+}
+
 }  // namespace
 
 void checkGameConfig(CheckContext& context) {
@@ -75,4 +90,5 @@ void checkGameConfig(CheckContext& context) {
     checkColors(context, config);
     checkOrientation(context, config.getDeviceOrientation());
     checkControls(context, config);
+    checkGameplay(context, config.getGameplayConfig());
 }

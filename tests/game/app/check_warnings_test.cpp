@@ -29,7 +29,7 @@ std::string writeJson(const rapidjson::Document& document) {
 
 }  // namespace
 
-TEST(ContentCheckWarnings, SuspiciousColoursOrientationAndMissingControls) {
+TEST(ContentCheckWarnings, SuspiciousColoursOrientationControlsAndGameplay) {
     testing_support::TempDir copy;
     copyResources(copy);
     const std::string file = copy.file("json/gameconfig.json");
@@ -39,6 +39,8 @@ TEST(ContentCheckWarnings, SuspiciousColoursOrientationAndMissingControls) {
     rapidjson::Pointer("/ui/color/text").Set(config, "FFFFFF");
     rapidjson::Pointer("/device_orientation").Set(config, "Portrait");
     rapidjson::Pointer("/controls/touch3").Erase(config);
+    rapidjson::Pointer("/gameplay/player_life").Set(config, 0);
+    rapidjson::Pointer("/gameplay/revive_multiply").Set(config, 0);
     testing_support::writeFile(file, writeJson(config));
 
     std::ostringstream out;
@@ -50,6 +52,10 @@ TEST(ContentCheckWarnings, SuspiciousColoursOrientationAndMissingControls) {
              "warning: json/gameconfig.json: device_orientation: \"Portrait\" is neither \"portrait\" nor "
              "\"landscape\"; the game uses landscape\n",
              "warning: json/gameconfig.json: controls/touch3: no control for this touch band\n",
+             "warning: json/gameconfig.json: gameplay/player_life: the player starts without a life\n",
+             "warning: json/gameconfig.json: gameplay/revive_multiply: below 1 the revive price does not "
+             "grow but "
+             "shrinks or vanishes\n",
          }) {
         EXPECT_NE(report.find(line), std::string::npos) << line << report;
     }
