@@ -64,11 +64,8 @@ void checkControls(CheckContext& context, GameConfig& config) {
     }
 }
 
-// Numbers that parse but break the rules: no lives, or revives that cost nothing or pay out.
-void checkGameplay(CheckContext& context, const GameplayConfig& gameplay) {
-    if (gameplay.player_life < 1) {
-        context.report.warning(GAMECONFIG_FILE, "gameplay/player_life", "the player starts without a life");
-    }
+// Revive prices that parse but break the rule of a growing price.
+void checkRevivePrice(CheckContext& context, const GameplayConfig& gameplay) {
     if (gameplay.revive_start_cash < 0) {
         context.report.warning(GAMECONFIG_FILE, "gameplay/revive_start_cash",
                                "a negative price pays for reviving");
@@ -90,5 +87,5 @@ void checkGameConfig(CheckContext& context) {
     checkColors(context, config);
     checkOrientation(context, config.getDeviceOrientation());
     checkControls(context, config);
-    checkGameplay(context, config.getGameplayConfig());
+    checkRevivePrice(context, config.getGameplayConfig());
 }

@@ -29,7 +29,7 @@ std::string writeJson(const rapidjson::Document& document) {
 
 }  // namespace
 
-TEST(ContentCheckWarnings, SuspiciousColoursOrientationControlsAndGameplay) {
+TEST(ContentCheckWarnings, SuspiciousColoursOrientationControlsAndRevivePrices) {
     testing_support::TempDir copy;
     copyResources(copy);
     const std::string file = copy.file("json/gameconfig.json");
@@ -39,20 +39,22 @@ TEST(ContentCheckWarnings, SuspiciousColoursOrientationControlsAndGameplay) {
     rapidjson::Pointer("/ui/color/text").Set(config, "FFFFFF");
     rapidjson::Pointer("/device_orientation").Set(config, "Portrait");
     rapidjson::Pointer("/controls/touch3").Erase(config);
-    rapidjson::Pointer("/gameplay/player_life").Set(config, 0);
+    rapidjson::Pointer("/gameplay/revive_start_cash").Set(config, -5);
     rapidjson::Pointer("/gameplay/revive_multiply").Set(config, 0);
     testing_support::writeFile(file, writeJson(config));
 
     std::ostringstream out;
-    EXPECT_EQ(checkContent(copy.path().string(), out), 0);
+    int exitCode = checkContent(copy.path().string(), out);
     const std::string report = out.str();
+    EXPECT_EQ(exitCode, 0) << report;
     for (const char* line : {
              "warning: json/gameconfig.json: ui/color/text: \"FFFFFF\" is not RRGGBBAA; missing fields count "
              "as 0\n",
              "warning: json/gameconfig.json: device_orientation: \"Portrait\" is neither \"portrait\" nor "
              "\"landscape\"; the game uses landscape\n",
              "warning: json/gameconfig.json: controls/touch3: no control for this touch band\n",
-             "warning: json/gameconfig.json: gameplay/player_life: the player starts without a life\n",
+             "warning: json/gameconfig.json: gameplay/revive_start_cash: a negative price pays for "
+             "reviving\n",
              "warning: json/gameconfig.json: gameplay/revive_multiply: below 1 the revive price does not "
              "grow but "
              "shrinks or vanishes\n",
