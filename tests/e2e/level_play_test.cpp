@@ -30,31 +30,35 @@ LevelRun runLevel(const std::string& level, const std::string& script) {
     return run;
 }
 
-// Walking left from the start takes the coin, then reaches the finish.
-const char* const winningScript = "10 key-down left\n300 quit\n";
+// Walking left from the start takes the coin, then reaches the finish: by key, or by holding
+// the left touch band (a mouse click on the desktop).
+const char* const winningScripts[] = {"10 key-down left\n300 quit\n", "10 touch-down 1 0.05 0.5\n300 quit\n"};
 // Walking right drops the player through the gap in the floor.
 const char* const fallingScript = "10 key-down right\n300 quit\n";
 
 }  // namespace
 
 TEST(LevelPlay, WalkingToTheFinishWinsAndSavesTheCoinAndTheStars) {
-    const LevelRun run = runLevel("0:0", winningScript);
-    ASSERT_EQ(run.exitCode, 0);
-    rapidjson::Document report;
-    ASSERT_FALSE(report.Parse(run.report.c_str()).HasParseError()) << run.report;
-    EXPECT_STREQ(report["scene"].GetString(), "level");
-    const auto& level = report["level"];
-    EXPECT_STREQ(level["outcome"].GetString(), "won");
-    EXPECT_TRUE(level["paused"].GetBool());
-    EXPECT_EQ(level["coins"][0].GetInt(), 1);
-    EXPECT_EQ(level["coins"][1].GetInt(), 1);
-    EXPECT_EQ(level["enemies"][0].GetInt(), 0);
-    EXPECT_EQ(level["enemies"][1].GetInt(), 1);
-    EXPECT_EQ(level["player"]["life"].GetInt(), 3);
-    const auto& progress = report["progress"];
-    EXPECT_EQ(progress["cash"].GetInt(), 1);
-    // All money and no life lost, but the walker still stands: first and third star.
-    EXPECT_EQ(progress["stars"]["0"][0].GetInt(), 101);
+    for (const char* script : winningScripts) {
+        SCOPED_TRACE(script);
+        const LevelRun run = runLevel("0:0", script);
+        ASSERT_EQ(run.exitCode, 0);
+        rapidjson::Document report;
+        ASSERT_FALSE(report.Parse(run.report.c_str()).HasParseError()) << run.report;
+        EXPECT_STREQ(report["scene"].GetString(), "level");
+        const auto& level = report["level"];
+        EXPECT_STREQ(level["outcome"].GetString(), "won");
+        EXPECT_TRUE(level["paused"].GetBool());
+        EXPECT_EQ(level["coins"][0].GetInt(), 1);
+        EXPECT_EQ(level["coins"][1].GetInt(), 1);
+        EXPECT_EQ(level["enemies"][0].GetInt(), 0);
+        EXPECT_EQ(level["enemies"][1].GetInt(), 1);
+        EXPECT_EQ(level["player"]["life"].GetInt(), 3);
+        const auto& progress = report["progress"];
+        EXPECT_EQ(progress["cash"].GetInt(), 1);
+        // All money and no life lost, but the walker still stands: first and third star.
+        EXPECT_EQ(progress["stars"]["0"][0].GetInt(), 101);
+    }
 }
 
 TEST(LevelPlay, WalkingIntoTheGapLosesTheLevel) {
