@@ -8,6 +8,7 @@
 #include "app/check/ContentCheck.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/base/Log.h"
+#include "scenes/SceneReport.h"
 
 namespace leapling {
 
@@ -23,8 +24,11 @@ std::unique_ptr<engine::Application> createGameApplication(const LaunchOptions& 
 int runContentCheck(const LaunchOptions& options) { return checkContent(options.resources, std::cout); }
 
 std::string gameReportMembers() {
-    std::string level = levelReportMembers();
-    return (level.empty() ? "" : level + ", ") + progressReportMember();
+    std::string members;
+    for (const std::string& part : {levelReportMembers(), sceneReportMembers()}) {
+        if (!part.empty()) members += part + ", ";
+    }
+    return members + progressReportMember();
 }
 
 std::string launchError() {

@@ -2,8 +2,9 @@
 
 #include "engine/scene/Scene.h"
 #include "level/LevelLaunch.h"
+#include "scenes/BootScene.h"
 
 engine::Scene* createFirstScene(const LaunchRequest& request, std::string& error) {
     if (request.world >= 0) return createLevelSceneDirectly(request.world, request.level, error);
-    return engine::Scene::create();
+    return BootScene::createScene();
 }

@@ -16,8 +16,8 @@ struct LaunchRequest {
     int level = -1;
 };
 
-// The scene the launch runs first. Until the boot scene exists this is an empty scene, or the
-// requested level. Null when the requested level cannot be played, with the reason in `error`.
+// The scene the launch runs first: the boot scene, or the requested level. Null when the
+// requested level cannot be played, with the reason in `error`.
 engine::Scene* createFirstScene(const LaunchRequest& request, std::string& error);
 
 // The running scene's child with the level tag, when the application goes to the background.

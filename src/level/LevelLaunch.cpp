@@ -44,7 +44,7 @@ std::string playerMember(const Player* player) {
 
 engine::Scene* createLevelSceneDirectly(int world, int level, std::string& error) {
     loadBootContent();
-    engine::Scene* scene = GameScene::createScene(world, level);
+    engine::Scene* scene = GameScene::createScene(world, level, false);
     if (scene == nullptr) {
         error = GameScene::getLoadError();
         return nullptr;

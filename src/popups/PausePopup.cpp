@@ -16,6 +16,7 @@ PausePopup* PausePopup::create(GameScene* scene, int world, int level) {
 }
 
 PausePopup::PausePopup(GameScene* scene, int world, int level) : Popup(scene, world, level) {
+    setName("pause");
     const engine::Size vs = engine::Director::getInstance().getVisibleSize();
     const Constants& names = Constants::getInstance();
     engine::Label* title =

@@ -6,13 +6,21 @@
 namespace {
 
 // Warm enough to stand out on both the light menu sky and the dark popup veil.
-const engine::Color3B selectedTint{255, 200, 60};
+const engine::Color3B selectedTint{255, 215, 110};
+// A selected image also stands a little larger, grown about its centre.
+constexpr float selectedScale = 1.15f;
 
 }  // namespace
 
 void tintSelectedImage(engine::MenuItemSprite* item) {
     if (item == nullptr) return;
-    if (engine::Node* image = item->getSelectedImage()) image->setColor(selectedTint);
+    engine::Node* image = item->getSelectedImage();
+    if (image == nullptr) return;
+    const engine::Size size = image->getContentSize();
+    image->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    image->setPosition(size.width / 2, size.height / 2);
+    image->setScale(selectedScale);
+    image->setColor(selectedTint);
 }
 
 void setButtonImages(engine::MenuItemSprite* item, const std::string& normalFrame,

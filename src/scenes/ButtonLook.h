@@ -8,9 +8,10 @@ class MenuItemSprite;
 }  // namespace engine
 
 // The look of buttons chosen with the keyboard. An image button's selected image is the same
-// frame as its normal one, so it is tinted to make the choice visible; a text button grows.
+// frame as its normal one, so it is tinted and enlarged to make the choice visible; a text button
+// grows by itself.
 
-// Tints the item's selected image; nothing for a null item.
+// Tints and enlarges the item's selected image; nothing for a null item.
 void tintSelectedImage(engine::MenuItemSprite* item);
 // Gives the item new normal and selected images from sprite frames (a missing frame keeps the
 // current image) and tints the selected one.

@@ -51,12 +51,13 @@ bool MainScene::init() {
     initBackButton();
     mainView = MainView::createLayer(this);
     addChild(mainView, 2);
+    // The pages stand in front of the decorative map, as the main view does.
     settingsView = SettingsView::createLayer();
     settingsView->setVisible(false);
-    addChild(settingsView);
+    addChild(settingsView, 2);
     levelSelectView = LevelSelectView::createLayer();
     levelSelectView->setVisible(false);
-    addChild(levelSelectView);
+    addChild(levelSelectView, 2);
     auto* keys = engine::EventListenerKeyboard::create();
     keys->onKeyPressed = [this](engine::KeyCode key) { onKeyPressed(key); };
     engine::EventDispatcher::getInstance().addEventListenerWithSceneGraphPriority(keys, this);

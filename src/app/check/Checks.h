@@ -21,3 +21,6 @@ void checkMaps(CheckContext& context);
 // What a level shows around its play: the player life the HUD needs, HUD and control pictures,
 // parallax images and their ratios, weather names, and the maps' tutorial hints.
 void checkPresentation(CheckContext& context);
+// The boot scene, menus and popups: launch image, fonts, button and tile frames in the common
+// sheets, the menu map with its player, sharing addresses.
+void checkMenus(CheckContext& context);

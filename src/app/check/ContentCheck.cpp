@@ -33,6 +33,7 @@ int checkContent(const std::string& root, std::ostream& out) {
             checkAudio(context);
             checkCharacters(context);
             checkMaps(context);
+            checkMenus(context);
             checkPresentation(context);
         }
     }
