@@ -26,8 +26,6 @@ public:
     JsonNode() = default;
 
     bool exists() const { return _value != nullptr; }
-    // Member path from the root, e.g. "ui/color/text" or "levels/first/tilemap" ("" for the root).
-    const std::string& where() const { return _where; }
     const std::string& file() const;
 
     // The first member of that name, or an absent node (also when this is not an object).
@@ -77,7 +75,7 @@ private:
 
     const rapidjson::Value* _value = nullptr;
     const JsonDocument* _document = nullptr;
-    std::string _where;
+    std::string _where;  // member path from the root, e.g. "ui/color/text"; "" for the root
 };
 
 // A parsed JSON file. Not copyable or movable: nodes point into it.

@@ -22,8 +22,6 @@ public:
     }
 
     int errorCount() const { return errors; }
-    int warningCount() const { return warnings; }
-    const std::vector<std::string>& lines() const { return ordered; }
     // Every line, then "checked ROOT: N errors, M warnings".
     void print(std::ostream& out, const std::string& root) const;
 
