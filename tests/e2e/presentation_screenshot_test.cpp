@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <memory>
 #include <set>
 
 #include "e2e/RunLeapling.h"
@@ -38,64 +37,61 @@ private:
     engine::RefPtr<engine::Texture> image;
 };
 
-class FirstLevelScreenshot : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        const testing_support::ProgramResult run =
-            testing_support::runLeapling({"--headless", "--level", "0:0", "--frames", "120", "--window",
-                                          "1280x720", "--resources", LEAPLING_RESOURCES, "--data-dir",
-                                          folder().file("data"), "--screenshot", folder().file("shot.png")});
-        ASSERT_EQ(run.exitCode, 0) << run.output;
-    }
-    static testing_support::TempDir& folder() {
-        static testing_support::TempDir dir;
-        return dir;
-    }
-    void SetUp() override {
-        shot = std::make_unique<Screenshot>(engine::Texture::createFromFile(folder().file("shot.png")));
-        ASSERT_TRUE(shot->valid());
-    }
-    std::unique_ptr<Screenshot> shot;
-};
+Screenshot takeFirstLevelScreenshot(const testing_support::TempDir& folder) {
+    const testing_support::ProgramResult run = testing_support::runLeapling(
+        {"--headless", "--level", "0:0", "--frames", "120", "--window", "1280x720", "--resources",
+         LEAPLING_RESOURCES, "--data-dir", folder.file("data"), "--screenshot", folder.file("shot.png")});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    return Screenshot(engine::Texture::createFromFile(folder.file("shot.png")));
+}
 
-}  // namespace
-
-TEST_F(FirstLevelScreenshot, TheBackgroundFillsTheScreen) {
+bool backgroundFillsTheScreen(const Screenshot& shot) {
     int black = 0, samples = 0;
     std::set<uint32_t> skyColours;
-    for (int y = 0; y < shot->height(); y += 4) {
-        for (int x = 0; x < shot->width(); x += 4) {
-            const Rgb c = shot->at(x, y);
+    for (int y = 0; y < shot.height(); y += 4) {
+        for (int x = 0; x < shot.width(); x += 4) {
+            const Rgb c = shot.at(x, y);
             ++samples;
             if (c.r + c.g + c.b == 0) ++black;
-            if (y > shot->height() / 5 && y < shot->height() / 2) {
+            if (y > shot.height() / 5 && y < shot.height() / 2) {
                 skyColours.insert(static_cast<uint32_t>(c.r << 16 | c.g << 8 | c.b));
             }
         }
     }
-    EXPECT_LT(black, samples / 20);
-    EXPECT_GE(skyColours.size(), 4u);  // sky, clouds and hills, not one flat fill
+    // Sky, clouds and hills, not one flat fill, and hardly any of the black behind them.
+    return black < samples / 20 && skyColours.size() >= 4;
 }
 
-// The bar darkens everything behind it to 80 %: its lower edge is the one row across the whole
-// width where the brightness jumps by that much.
-TEST_F(FirstLevelScreenshot, ATranslucentBarRunsAlongTheTop) {
-    int edge = -1;
-    for (int y = 2; y < shot->height() / 3 && edge < 0; ++y) {
-        const double above = (shot->rowBrightness(y - 2) + shot->rowBrightness(y - 1)) / 2;
-        const double below = (shot->rowBrightness(y) + shot->rowBrightness(y + 1)) / 2;
-        if (below > 0 && above / below > 0.7 && above / below < 0.85) edge = y;
+// The bar darkens everything behind it to 80 %: its lower edge is a row across the whole width
+// where the brightness jumps by that much.
+bool translucentBarAlongTheTop(const Screenshot& shot) {
+    for (int y = 2; y < shot.height() / 3; ++y) {
+        const double above = (shot.rowBrightness(y - 2) + shot.rowBrightness(y - 1)) / 2;
+        const double below = (shot.rowBrightness(y) + shot.rowBrightness(y + 1)) / 2;
+        if (below > 0 && above / below > 0.7 && above / below < 0.85) return true;
     }
-    EXPECT_GT(edge, 0) << "no full-width darker band at the top";
+    return false;
 }
 
-TEST_F(FirstLevelScreenshot, TheLifeIconsStandLeftOfTheClock) {
+// The red life icons stand left of the clock, in the top right.
+bool lifeIconsLeftOfTheClock(const Screenshot& shot) {
     int red = 0;
-    for (int y = 0; y < shot->height() * 15 / 100; ++y) {
-        for (int x = shot->width() * 6 / 10; x < shot->width() * 9 / 10; ++x) {
-            const Rgb c = shot->at(x, y);
+    for (int y = 0; y < shot.height() * 15 / 100; ++y) {
+        for (int x = shot.width() * 7 / 10; x < shot.width() * 9 / 10; ++x) {
+            const Rgb c = shot.at(x, y);
             if (c.r > 150 && c.g < 110 && c.b < 110) ++red;
         }
     }
-    EXPECT_GT(red, 100);
+    return red > 100;
+}
+
+}  // namespace
+
+TEST(FirstLevelScreenshot, ShowsTheBackgroundTheHUDBarAndTheLifeIcons) {
+    testing_support::TempDir folder;
+    const Screenshot shot = takeFirstLevelScreenshot(folder);
+    ASSERT_TRUE(shot.valid());
+    EXPECT_TRUE(backgroundFillsTheScreen(shot));
+    EXPECT_TRUE(translucentBarAlongTheTop(shot));
+    EXPECT_TRUE(lifeIconsLeftOfTheClock(shot));
 }
