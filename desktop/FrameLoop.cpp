@@ -58,6 +58,8 @@ void FrameLoop::runWindowed() {
             due -= interval;
             stepped = true;
             if (director.isEndRequested()) return;
+            // A screenshot asked for at this frame shows this frame, not a later one.
+            if (!_pendingScreenshots.empty()) break;
         }
         if (stepped)
             draw();
