@@ -1,7 +1,7 @@
 #include "InputScript.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -73,10 +73,11 @@ std::string parseLine(const std::string& line, std::vector<TimedInputEvent>& eve
     return problem;
 }
 
+// The shortest text that reads back as the same float, so a recording replays bit for bit.
 std::string formatFraction(float value) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.6g", value);
-    return text;
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
 }
 
 }  // namespace

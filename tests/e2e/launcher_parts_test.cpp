@@ -70,7 +70,7 @@ TEST(InputScriptText, RecordedLinesReadBackTheSame) {
         {12, InputEvent(InputEvent::Type::QUIT)},
     };
     events[1].event.touchId = 2;
-    events[1].event.fx = 0.125f;
+    events[1].event.fx = 0.1f + 1e-8f;  // a float with no short decimal of its own
     events[1].event.fy = 1;
     std::string text;
     for (const auto& event : events) text += leapling::formatScriptLine(event) + "\n";
