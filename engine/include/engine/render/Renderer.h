@@ -17,12 +17,15 @@ class Texture;
 // director's scale and flips y.
 class Renderer {
 public:
-    // Headless: an offscreen software surface of the given size.
+    // Headless: an offscreen software surface of the given size. Null (and one log line) when
+    // SDL refuses it. Needs no window and no SDL_Init.
     static std::unique_ptr<Renderer> createOffscreen(int width, int height);
-    // Draws into an SDL window (an SDL_Window*).
+    // Draws into an SDL window (an SDL_Window*, which must outlive the renderer): accelerated
+    // with vsync when possible, else in software. Null (and one log line) when neither works.
     static std::unique_ptr<Renderer> createForWindow(void* sdlWindow);
     ~Renderer();
 
+    // Clears, forgets the clip stack and takes the director's current point-to-pixel map.
     void beginFrame(const Color4B& clear = Color4B(0, 0, 0, 255));
     // Visits the tree: negative-z children, the node, the other children; invisible subtrees
     // are skipped. Also refreshes every visited node's event priority.
@@ -37,15 +40,18 @@ public:
     void drawTexture(Texture* texture, const Rect& src, const Rect& dst, const AffineTransform& toWorld,
                      const Color4B& tint, bool flipX = false, bool flipY = false, bool rotated = false);
     void drawSolidRect(const Rect& rect, const AffineTransform& toWorld, const Color4B& color);
+    // Clips what follows to a design-space rectangle, narrowed by the clips already pushed.
     void pushClip(const Rect& worldRect);
     void popClip();
 
     // Offscreen pixels / window read-back. For a window, read before endFrame() (after
     // presenting, the back buffer's contents are undefined).
     bool saveScreenshot(const std::string& pngFile);
-    Color4B readPixel(int x, int y);  // pixel coordinates, top-left origin
+    Color4B readPixel(int x, int y);  // pixel coordinates, top-left origin; (0,0,0,0) outside
     int getWidth() const;
     int getHeight() const;
+    // A fresh offscreen surface of that size (textures are copied to it again); a window's
+    // renderer follows its window by itself.
     void resize(int width, int height);
 
     struct Impl;
