@@ -53,7 +53,8 @@ protected:
     bool init() override;
 
 private:
-    void addLifeIcons();
+    // From the time label's place, which holds even when its font is missing.
+    void addLifeIcons(const engine::Vec2& time);
     engine::Label* addHudLabel(const std::string& text);
     engine::Sprite* addIcon(const std::string& frame);
     void addBar();

@@ -61,7 +61,7 @@ void HUD::addLabels(const std::string& coinsText, const std::string& enemiesText
     const engine::Vec2 time(vs.width - static_cast<float>(2 * unit),
                             vs.height - static_cast<float>(unit) / 2);
     if (timeLabel != nullptr) timeLabel->setPosition(time);
-    addLifeIcons();
+    addLifeIcons(time);
     // With a configured life below 2 there is no life icon to start from: the row then starts at
     // the time label, one life icon's width apart as it would be with icons.
     float rowX = time.x;
@@ -87,10 +87,9 @@ void HUD::addLabels(const std::string& coinsText, const std::string& enemiesText
 }
 
 // Only the lives beyond the current one are drawn: life L shows L - 1 icons, the leftmost first.
-void HUD::addLifeIcons() {
+void HUD::addLifeIcons(const engine::Vec2& time) {
     const int life = GameConfig::getInstance().getGameplayConfig().player_life;
     shownLife = life;
-    const engine::Vec2 time = timeLabel != nullptr ? timeLabel->getPosition() : engine::Vec2::ZERO;
     for (int i = 1; i < life; ++i) {
         engine::Sprite* icon = addIcon(Constants::getInstance().hudPowerSprite);
         icon->setPosition(time.x - width(icon) * static_cast<float>(life - i), time.y + height(icon) / 2);
