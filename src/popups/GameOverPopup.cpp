@@ -112,9 +112,12 @@ void GameOverPopup::addStars(int worldIndex, int levelIndex) {
 }
 
 void GameOverPopup::nextLevelCallback(engine::Ref*) {
-    GameConfig& config = GameConfig::getInstance();
-    const bool inWorld = world >= 0 && world < config.getWorldCount();
-    if (inWorld && level < config.getLevelCountForWorld(world) - 1) {
+    // After a level the catalogue does not know, there is no "next": back to the choice.
+    if (!levelExists(world, level)) {
+        openLevelSelect(world);
+        return;
+    }
+    if (level < GameConfig::getInstance().getLevelCountForWorld(world) - 1) {
         level += 1;
     } else {
         level = 0;

@@ -22,12 +22,6 @@ engine::Node* labelOrEmpty(const std::string& text, float size) {
     return engine::Node::create();
 }
 
-bool levelExists(int world, int level) {
-    GameConfig& config = GameConfig::getInstance();
-    return world >= 0 && world < config.getWorldCount() && level >= 0 &&
-           level < config.getLevelCountForWorld(world);
-}
-
 }  // namespace
 
 LevelInfoPopup* LevelInfoPopup::create(GameScene* scene, int world, int level) {

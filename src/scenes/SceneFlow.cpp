@@ -1,10 +1,17 @@
 #include "scenes/SceneFlow.h"
 
+#include "config/GameConfig.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 #include "level/GameScene.h"
 #include "objects/AnimationHelper.h"
 #include "scenes/MainScene.h"
+
+bool levelExists(int world, int level) {
+    GameConfig& config = GameConfig::getInstance();
+    return world >= 0 && world < config.getWorldCount() && level >= 0 &&
+           level < config.getLevelCountForWorld(world);
+}
 
 void openLevel(int world, int level) {
     engine::Scene* scene = GameScene::createScene(world, level);

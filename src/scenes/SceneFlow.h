@@ -2,6 +2,10 @@
 
 // The ways from one scene to the next, each behind the short fade.
 
+// True for a level of the catalogue. Looking a world up adds it to the catalogue, so callers ask
+// this first.
+bool levelExists(int world, int level);
+
 // Starts level `level` of world `world`. A level that cannot be played (an index outside the
 // catalogue, a map that does not load) leads to the level select of that world instead, so no
 // button can leave the player without a scene.

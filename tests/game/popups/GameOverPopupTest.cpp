@@ -1,0 +1,159 @@
+// The end of a level: what a win unlocks, the stars shown, the next level, and indices outside
+// the catalogue that must lead back to the level select instead of failing.
+#include <algorithm>
+
+#include "config/GameConfig.h"
+#include "config/Localization.h"
+#include "engine/platform/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Menu.h"
+#include "engine/scene/Sprite.h"
+#include "game/scenes/MenuHarness.h"
+#include "level/GameScene.h"
+#include "popups/GameOverPopup.h"
+#include "popups/LevelInfoPopup.h"
+#include "progress/Gamedata.h"
+#include "scenes/LevelSelectView.h"
+#include "scenes/MainScene.h"
+
+namespace {
+
+class GameOverPopupTest : public MenuHarness {
+protected:
+    GameOverPopup* win(int world, int level) {
+        GameScene* scene = playLevel(world, level);
+        if (scene == nullptr) return nullptr;
+        scene->gameOverCallback(true);
+        std::vector<GameOverPopup*> found;
+        collect(scene, found);
+        return found.empty() ? nullptr : found.back();
+    }
+    static std::vector<std::string> texts(engine::Node* popup) {
+        std::vector<engine::Label*> labels;
+        collect(popup, labels);
+        std::vector<std::string> strings;
+        for (const engine::Label* label : labels) strings.push_back(label->getString());
+        return strings;
+    }
+    static std::vector<engine::Color3B> stars(engine::Node* popup) {
+        std::vector<engine::Sprite*> sprites;
+        collect(popup, sprites);
+        std::vector<engine::Color3B> colours;
+        // The popup's only sprites are its stars.
+        for (const engine::Sprite* star : sprites) colours.push_back(star->getColor());
+        return colours;
+    }
+    static int lastWorld() { return GameConfig::getInstance().getWorldCount() - 1; }
+    static int lastLevel(int world) { return GameConfig::getInstance().getLevelCountForWorld(world) - 1; }
+    void expectLevelSelectOf(int page) {
+        step(13);
+        MainScene* main = MainScene::getRunningMainScene();
+        ASSERT_NE(main, nullptr);
+        EXPECT_EQ(main->getPage(), LEVEL_SELECT);
+        EXPECT_EQ(main->getLevelSelectView()->getPage(), page);
+    }
+};
+
+const engine::Color3B lit = engine::Color3B::YELLOW;
+const engine::Color3B dark = engine::Color3B::BLACK;
+
+}  // namespace
+
+TEST_F(GameOverPopupTest, AWinUnlocksTheNextLevelShowsItsStarsAndLeadsOn) {
+    Gamedata::getInstance().setStarMap(0, 0, true, false, true);
+    GameOverPopup* over = win(0, 0);
+    ASSERT_NE(over, nullptr);
+    EXPECT_TRUE(Gamedata::getInstance().isLevelUnlocked(0, 1));
+    const std::vector<std::string> shown = texts(over);
+    EXPECT_NE(std::find(shown.begin(), shown.end(), Localization::getLocalizedString("victory")),
+              shown.end());
+    // The level scene stored the stars of this play before the popup read them.
+    int first = 0, second = 0, third = 0;
+    Gamedata::getInstance().getStarsForLevel(0, 0, first, second, third);
+    std::vector<engine::Color3B> expected;
+    for (int star : {first, second, third}) expected.push_back(star == 1 ? lit : dark);
+    EXPECT_EQ(stars(over), expected);
+    ASSERT_EQ(over->getMenu()->getChildrenCount(), 2u);  // next, main menu
+    tap(over->getMenu()->getChildren()[0]);
+    step(13);
+    ASSERT_NE(GameScene::getRunningLevel(), nullptr);
+    EXPECT_EQ(GameScene::getRunningLevel()->getWorldID(), 0);
+    EXPECT_EQ(GameScene::getRunningLevel()->getLevelID(), 1);
+}
+
+TEST_F(GameOverPopupTest, AWorldsLastLevelUnlocksTheNextWorldWhoseFirstLevelComesNext) {
+    ASSERT_GE(lastWorld(), 1);
+    GameOverPopup* over = win(0, lastLevel(0));
+    ASSERT_NE(over, nullptr);
+    EXPECT_TRUE(Gamedata::getInstance().isWorldUnlocked(1));
+    EXPECT_EQ(stars(over).size(), 3u);
+    over->nextLevelCallback(nullptr);
+    step(13);
+    ASSERT_NE(GameScene::getRunningLevel(), nullptr);
+    EXPECT_EQ(GameScene::getRunningLevel()->getWorldID(), 1);
+    EXPECT_EQ(GameScene::getRunningLevel()->getLevelID(), 0);
+}
+
+TEST_F(GameOverPopupTest, TheLastLevelOfTheLastWorldEndsTheGameWithoutUnlockOrNext) {
+    Gamedata::getInstance().unlockWorld(lastWorld(), 1);
+    const std::vector<int32_t> worldsBefore = Gamedata::getInstance().getUnlockedWorlds();
+    const auto levelsBefore = Gamedata::getInstance().getUnlockedLevels();
+    GameOverPopup* over = win(lastWorld(), lastLevel(lastWorld()));
+    ASSERT_NE(over, nullptr);
+    EXPECT_EQ(Gamedata::getInstance().getUnlockedWorlds(), worldsBefore);
+    EXPECT_EQ(Gamedata::getInstance().getUnlockedLevels(), levelsBefore);
+    const std::vector<std::string> shown = texts(over);
+    for (const char* key : {"victory", "last_level"}) {
+        EXPECT_NE(std::find(shown.begin(), shown.end(), Localization::getLocalizedString(key)), shown.end())
+            << key;
+    }
+    EXPECT_TRUE(stars(over).empty());
+    ASSERT_EQ(over->getMenu()->getChildrenCount(), 1u);  // main menu only
+    tap(over->getMenu()->getChildren()[0]);
+    expectLevelSelectOf(lastWorld());
+}
+
+TEST_F(GameOverPopupTest, ALostLevelShowsTheStarsOfEarlierWins) {
+    Gamedata::getInstance().setStarMap(0, 0, false, true, false);
+    GameScene* scene = playLevel(0, 0);
+    ASSERT_NE(scene, nullptr);
+    scene->gameOverCallback(false);
+    std::vector<GameOverPopup*> found;
+    collect(scene, found);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(stars(found[0]), (std::vector<engine::Color3B>{dark, lit, dark}));
+    EXPECT_FALSE(Gamedata::getInstance().isLevelUnlocked(0, 1));
+}
+
+TEST_F(GameOverPopupTest, ALevelOutsideTheCatalogueGoesBackToTheLevelSelect) {
+    GameScene* scene = playLevel(0, 0);
+    ASSERT_NE(scene, nullptr);
+    const int worlds = GameConfig::getInstance().getWorldCount();
+    GameOverPopup* over = GameOverPopup::create(scene, true, 0, 99);
+    ASSERT_NE(over, nullptr);
+    EXPECT_EQ(over->getMenu()->getChildrenCount(), 1u);  // nothing to unlock, no next
+    EXPECT_FALSE(over->playerHasWonTheGame(worlds + 2, 0));
+    over->nextLevelCallback(nullptr);
+    expectLevelSelectOf(0);
+    EXPECT_EQ(GameConfig::getInstance().getWorldCount(), worlds);
+}
+
+TEST_F(GameOverPopupTest, NextAfterAWorldOutsideTheCatalogueOpensTheOverview) {
+    GameScene* scene = playLevel(0, 0);
+    ASSERT_NE(scene, nullptr);
+    const int worlds = GameConfig::getInstance().getWorldCount();
+    GameOverPopup* over = GameOverPopup::create(scene, true, worlds + 1, 0);
+    ASSERT_NE(over, nullptr);
+    EXPECT_EQ(over->getMenu()->getChildrenCount(), 1u);
+    over->nextLevelCallback(nullptr);
+    expectLevelSelectOf(LevelSelectView::_worldViewId);
+    EXPECT_EQ(GameConfig::getInstance().getWorldCount(), worlds);
+}
+
+TEST_F(GameOverPopupTest, ACardForALevelOutsideTheCatalogueGoesBackToTheLevelSelect) {
+    GameScene* scene = playLevel(0, 0);
+    ASSERT_NE(scene, nullptr);
+    scene->addChild(LevelInfoPopup::create(scene, 0, 99), 12);
+    step();
+    expectLevelSelectOf(0);
+}

@@ -1,0 +1,63 @@
+// The main view's buttons and the one-time rewards of the sharing targets.
+#include "app/GameApplication.h"
+#include "config/GameConfig.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Menu.h"
+#include "game/scenes/MenuHarness.h"
+#include "progress/Gamedata.h"
+#include "scenes/MainScene.h"
+#include "scenes/MainView.h"
+
+namespace {
+
+class MainViewTest : public MenuHarness {
+protected:
+    MainScene* open() {
+        run(MainScene::createScene(MAIN_VIEW));
+        step();
+        return MainScene::getRunningMainScene();
+    }
+    // Play, the sharing buttons, settings.
+    static engine::MenuItem* button(MainScene* main, size_t index) {
+        const std::vector<engine::Node*>& items = main->getMainView()->getMenu()->getChildren();
+        return index < items.size() ? dynamic_cast<engine::MenuItem*>(items[index]) : nullptr;
+    }
+};
+
+}  // namespace
+
+TEST_F(MainViewTest, PlayAndSettingsOpenTheirPages) {
+    MainScene* main = open();
+    const size_t settings = GameConfig::getInstance().getSharingconfig().size() + 1;
+    tap(button(main, settings));
+    EXPECT_EQ(main->getPage(), SETTINGS);
+    main->menuExitCallback(nullptr);
+    tap(button(main, 0));
+    EXPECT_EQ(main->getPage(), LEVEL_SELECT);
+}
+
+TEST_F(MainViewTest, ASharingTargetOpensItsAddressEveryTimeAndRewardsOnce) {
+    const std::vector<SharingConfig> targets = GameConfig::getInstance().getSharingconfig();
+    ASSERT_FALSE(targets.empty());
+    Gamedata::getInstance().setPlayerTotalCash(10);
+    MainScene* main = open();
+    tap(button(main, 1));
+    tap(button(main, 1));
+    EXPECT_EQ(application->getOpenedURLs(), (std::vector<std::string>{targets[0].url, targets[0].url}));
+    EXPECT_EQ(Gamedata::getInstance().getPlayerTotalCash(), 10 + targets[0].reward);
+    engine::SettingsStore& store = engine::SettingsStore::getInstance();
+    EXPECT_EQ(store.getIntegerForKey(" player_cash", -1), 10 + targets[0].reward);
+    EXPECT_TRUE(store.getBoolForKey("rewards" + targets[0].title, false));
+}
+
+TEST_F(MainViewTest, AGrantedRewardsLabelIsHiddenFromTheNextBuildOn) {
+    const std::string title = GameConfig::getInstance().getSharingconfig().at(0).title;
+    MainScene* main = open();
+    ASSERT_NE(main->getMainView()->getRewardLabels().at(0), nullptr);
+    tap(button(main, 1));
+    EXPECT_TRUE(main->getMainView()->getRewardLabels()[0]->isVisible());
+    MainView* rebuilt = MainView::createLayer(main);
+    EXPECT_FALSE(rebuilt->getRewardLabels()[0]->isVisible());
+    EXPECT_TRUE(rebuilt->getRewardLabels()[1]->isVisible());
+}
