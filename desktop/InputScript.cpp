@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -103,8 +104,11 @@ ParsedScript parseInputScript(const std::string& text, const std::string& fileNa
 }
 
 ParsedScript readInputScript(const std::string& fileName) {
+    std::error_code failure;
+    const auto size = std::filesystem::file_size(fileName, failure);
     std::ifstream in(fileName, std::ios::binary);
-    if (!in) return {{}, fileName + ": cannot be read"};
+    if (failure || !in) return {{}, fileName + ": cannot be read"};
+    if (size > MAX_SCRIPT_BYTES) return {{}, fileName + ": larger than an input script may be"};
     std::ostringstream text;
     text << in.rdbuf();
     return parseInputScript(text.str(), fileName);

@@ -18,6 +18,9 @@ ParsedScript readInputScript(const std::string& fileName);
 // The script line for an event, without the line end.
 std::string formatScriptLine(const TimedInputEvent& timed);
 
+// Hours of recorded play fit in far less; anything bigger is not a script.
+inline constexpr unsigned long long MAX_SCRIPT_BYTES = 64ull << 20;
+
 // Touch ids a script may use; the mouse is 0, fingers take the next ones.
 inline constexpr int MAX_TOUCH_ID = 31;
 

@@ -44,6 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{"missing_script",
                        {"--headless", "--script", "/nonexistent/s.txt"},
                        "/nonexistent/s.txt: cannot be read"},
+        BadCommandLine{"script_is_folder", {"--headless", "--script", "/"}, "/: cannot be read"},
         BadCommandLine{"screenshot_folder",
                        {"--headless", "--screenshot", "/nonexistent/a/b.png"},
                        "its folder does not exist"}),
