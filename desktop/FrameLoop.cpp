@@ -36,9 +36,11 @@ void FrameLoop::run() {
 
 void FrameLoop::runHeadless() {
     auto& director = engine::Director::getInstance();
+    // Drawing is pure output, and the software renderer costs far more than a step: headless
+    // runs draw only the frames that are saved.
     while (!limitReached() && pollSystemEvents() && deliverScriptEvents()) {
         step();
-        draw();
+        if (!_pendingScreenshots.empty()) draw();
         if (director.isEndRequested()) return;
     }
 }

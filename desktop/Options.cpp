@@ -117,8 +117,9 @@ std::string usageText() {
   --resources DIR     content root (default: the installed or source resources/)
   --data-dir DIR      where the settings store lives (default: the user's data folder)
   --window WxH        window or offscreen size in pixels (default 1280x720)
-  --headless          no window, offscreen rendering, dummy audio; without --frames and
-                      without a script that quits, the run stops after 600 frames
+  --headless          no window, offscreen rendering, dummy audio; only the frames that are
+                      saved as screenshots are drawn; without --frames and without a
+                      script that quits, the run stops after 600 frames
   --frames N          stop after N frames (one frame is one fixed 1/60 s step)
   --level W:L         load the game data, then start level L of world W directly
   --script FILE       replay timed input events (see below)
