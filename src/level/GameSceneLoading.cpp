@@ -18,13 +18,15 @@
 #include "progress/Gamedata.h"
 
 bool GameScene::loadMap() {
+    // The map first: it refuses a world or level outside the catalogue before anything asks the
+    // catalogue for that world (a look-up that would add an empty world).
+    if (!initTiledMap()) return false;
     engine::SpriteFrameCache& frames = engine::SpriteFrameCache::getInstance();
     for (const std::string& sheet : GameConfig::getInstance().getSpriteSheets(world)) {
         if (!frames.isSpriteFramesWithFileLoaded(sheet)) frames.addSpriteFramesWithFile(sheet);
     }
     background = BackgroundNode::createWithWorldAndLevelId(world, level);
     if (background != nullptr) addChild(background, -5);
-    if (!initTiledMap()) return false;
     ColorPlugin::initLayerBackground(tileMap, world, gameLayer);
     ColorPlugin::initLayerColors(tileMap, world, gameLayer, true);
     if (!initTmxObjects()) return false;

@@ -2,6 +2,7 @@
 // cannot be played.
 #include <algorithm>
 
+#include "config/GameConfig.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Scene.h"
@@ -82,11 +83,14 @@ TEST_F(LevelLoadingTest, LevelsThatCannotBePlayedAreRefusedWithTheReason) {
         {1, -1, "world 1 has no level -1"},
         {7, 0, "world 7 does not exist"},
     };
+    const int worlds = GameConfig::getInstance().getWorldCount();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
         EXPECT_EQ(GameScene::createScene(c.world, c.level), nullptr);
         EXPECT_NE(GameScene::getLoadError().find(c.reason), std::string::npos) << GameScene::getLoadError();
     }
+    // Refusing an unknown world must not grow the catalogue by an empty one.
+    EXPECT_EQ(GameConfig::getInstance().getWorldCount(), worlds);
 }
 
 TEST_F(LevelLoadingTest, TheSavedFigureIsPlayedAndAnUnknownOneFallsBackToFigureZero) {
