@@ -14,23 +14,164 @@ bool isPacked(const std::string& name) {
     return name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0;
 }
 
-struct FileState {
-    std::string path;
-    std::string group;
-    bool tileset = false;
-    CharPalette palette;
+int number(const std::string& text, const std::string& path, int line) {
+    try {
+        size_t used = 0;
+        int v = std::stoi(text, &used);
+        if (used == text.size()) return v;
+    } catch (const std::exception&) {
+    }
+    failAt(path, line, "not a whole number: '" + text + "'");
+}
+
+// Reads one art file into the library, one command at a time.
+class FileReader {
+public:
+    FileReader(ArtLibrary& art, const std::string& path) : art_(art), path_(path), lines_(readSourceLines(path)) {}
+
+    void run() {
+        for (i_ = 0; i_ < lines_.size(); ++i_) {
+            auto w = splitWords(lines_[i_].text);
+            const std::string& cmd = w[0];
+            if (cmd == "sheet" || cmd == "tileset") group(w);
+            else if (cmd == "palette") palette();
+            else if (cmd == "frame") frame(w);
+            else if (cmd == "mirror") mirror(w);
+            else if (cmd == "recolor") recolor(w);
+            else if (cmd == "compose") compose(w);
+            else fail("unknown command '" + cmd + "'");
+        }
+    }
+
+private:
+    [[noreturn]] void fail(const std::string& what, int line = 0) const {
+        failAt(path_, line ? line : lines_[i_].number, what);
+    }
+
+    // The lines up to the next "end"; leaves the cursor on it.
+    std::vector<SourceLine> block(const char* what) {
+        size_t start = i_;
+        std::vector<SourceLine> body;
+        for (++i_; i_ < lines_.size() && lines_[i_].text != "end"; ++i_) body.push_back(lines_[i_]);
+        if (i_ >= lines_.size()) failAt(path_, lines_[start].number, std::string(what) + " without 'end'");
+        return body;
+    }
+
+    Rgba charColour(char c, int line) const {
+        auto it = palette_.find(c);
+        if (it == palette_.end()) fail(std::string("character '") + c + "' is not in the palette", line);
+        return it->second;
+    }
+
+    Rgba namedColour(const std::string& name, int line = 0) const {
+        if (!isPaletteName(name)) fail("unknown colour '" + name + "'", line);
+        return paletteColour(name);
+    }
+
+    const Image& source(const std::string& name, int line = 0) const {
+        if (!art_.has(name)) fail("unknown frame '" + name + "'", line);
+        return art_.frame(name).image;
+    }
+
+    void add(const std::string& name, Image img) { art_.add({name, group_, tileset_, std::move(img)}); }
+
+    void group(const std::vector<std::string>& w) {
+        if (w.size() != 2) fail(w[0] + " needs one name");
+        group_ = w[1];
+        tileset_ = w[0] == "tileset";
+    }
+
+    void palette() {
+        for (const auto& p : block("palette")) {
+            auto pw = splitWords(p.text);
+            if (pw.size() != 2 || pw[0].size() != 1) fail("expected '<char> <colour>'", p.number);
+            palette_[pw[0][0]] = namedColour(pw[1], p.number);
+        }
+    }
+
+    void frame(const std::vector<std::string>& w) {
+        if (w.size() < 2) fail("frame needs a name");
+        std::string outline;
+        for (size_t k = 2; k < w.size(); ++k) {
+            if (startsWith(w[k], "outline=")) outline = w[k].substr(8);
+            else fail("unknown frame option '" + w[k] + "'");
+        }
+        int line = lines_[i_].number;
+        auto rows = block("frame");
+        if (rows.empty()) fail("empty frame", line);
+        int width = int(rows[0].text.size());
+        Image img(width, int(rows.size()));
+        for (size_t y = 0; y < rows.size(); ++y) {
+            if (int(rows[y].text.size()) != width)
+                fail("row has " + std::to_string(rows[y].text.size()) + " pixels, the first row " +
+                         std::to_string(width),
+                     rows[y].number);
+            for (int x = 0; x < width; ++x) img.at(x, int(y)) = charColour(rows[y].text[x], rows[y].number);
+        }
+        if (!outline.empty()) img = outlined(img, namedColour(outline, line));
+        add(w[1], std::move(img));
+    }
+
+    void mirror(const std::vector<std::string>& w) {
+        if (w.size() != 3) fail("mirror FROM TO");
+        std::vector<std::pair<std::string, Image>> twins;
+        for (const auto& f : art_.frames()) {
+            auto pos = f.name.find(w[1]);
+            if (pos == std::string::npos || f.group != group_) continue;
+            std::string name = f.name;
+            name.replace(pos, w[1].size(), w[2]);
+            if (!art_.has(name)) twins.push_back({name, mirroredX(f.image)});
+        }
+        for (auto& [name, img] : twins) add(name, std::move(img));
+    }
+
+    void recolor(const std::vector<std::string>& w) {
+        if (w.size() < 3) fail("recolor SRC DST c:colour...");
+        Image img = source(w[1]);
+        std::vector<std::pair<Rgba, Rgba>> swaps;
+        for (size_t k = 3; k < w.size(); ++k) {
+            if (w[k].size() < 3 || w[k][1] != ':') fail("expected c:colour, got '" + w[k] + "'");
+            swaps.push_back({charColour(w[k][0], lines_[i_].number), namedColour(w[k].substr(2))});
+        }
+        for (auto& p : img.pixels)
+            for (const auto& [from, to] : swaps)
+                if (p == from) {
+                    p = to;
+                    break;
+                }
+        add(w[2], std::move(img));
+    }
+
+    void compose(const std::vector<std::string>& w) {
+        if (w.size() < 4 || w.size() > 5) fail("compose DST W H [outline=COLOUR]");
+        int line = lines_[i_].number;
+        Image img(number(w[2], path_, line), number(w[3], path_, line));
+        for (const auto& p : block("compose")) {
+            auto pw = splitWords(p.text);
+            if (pw.size() < 4 || pw[0] != "place") fail("expected 'place SRC X Y [mirror] [xN]'", p.number);
+            Image src = source(pw[1], p.number);
+            for (size_t k = 4; k < pw.size(); ++k) {
+                if (pw[k] == "mirror") src = mirroredX(src);
+                else if (pw[k].size() > 1 && pw[k][0] == 'x') src = scaled(src, number(pw[k].substr(1), path_, p.number));
+                else fail("unknown place option '" + pw[k] + "'", p.number);
+            }
+            blit(img, src, number(pw[2], path_, p.number), number(pw[3], path_, p.number));
+        }
+        if (w.size() == 5) {
+            if (!startsWith(w[4], "outline=")) fail("unknown compose option '" + w[4] + "'", line);
+            img = outlined(img, namedColour(w[4].substr(8), line));
+        }
+        add(w[1], std::move(img));
+    }
+
+    ArtLibrary& art_;
+    std::string path_;
+    std::vector<SourceLine> lines_;
+    size_t i_ = 0;
+    std::string group_;
+    bool tileset_ = false;
+    CharPalette palette_;
 };
-
-Rgba lookupChar(const FileState& st, char c, int line) {
-    auto it = st.palette.find(c);
-    if (it == st.palette.end()) failAt(st.path, line, std::string("character '") + c + "' is not in the palette");
-    return it->second;
-}
-
-Rgba colourArg(const FileState& st, const std::string& name, int line) {
-    if (!isPaletteName(name)) failAt(st.path, line, "unknown colour '" + name + "'");
-    return paletteColour(name);
-}
 
 }  // namespace
 
@@ -54,100 +195,7 @@ void ArtLibrary::readFolder(const std::string& folder) {
     for (const auto& f : files) readFile(f);
 }
 
-void ArtLibrary::readFile(const std::string& path) {
-    auto lines = readSourceLines(path);
-    FileState st{path, "", false, {}};
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const auto& ln = lines[i];
-        auto w = splitWords(ln.text);
-        const std::string& cmd = w[0];
-        auto block = [&](const char* what) {
-            std::vector<SourceLine> body;
-            for (++i; i < lines.size() && lines[i].text != "end"; ++i) body.push_back(lines[i]);
-            if (i >= lines.size()) failAt(path, ln.number, std::string(what) + " without 'end'");
-            return body;
-        };
-        if (cmd == "sheet" || cmd == "tileset") {
-            if (w.size() != 2) failAt(path, ln.number, cmd + " needs one name");
-            st.group = w[1];
-            st.tileset = cmd == "tileset";
-        } else if (cmd == "palette") {
-            for (const auto& p : block("palette")) {
-                auto pw = splitWords(p.text);
-                if (pw.size() != 2 || pw[0].size() != 1) failAt(path, p.number, "expected '<char> <colour>'");
-                st.palette[pw[0][0]] = colourArg(st, pw[1], p.number);
-            }
-        } else if (cmd == "frame") {
-            if (w.size() < 2) failAt(path, ln.number, "frame needs a name");
-            std::string outline;
-            for (size_t k = 2; k < w.size(); ++k) {
-                if (startsWith(w[k], "outline=")) outline = w[k].substr(8);
-                else failAt(path, ln.number, "unknown frame option '" + w[k] + "'");
-            }
-            auto rows = block("frame");
-            if (rows.empty()) failAt(path, ln.number, "empty frame");
-            int width = int(rows[0].text.size());
-            Image img(width, int(rows.size()));
-            for (size_t y = 0; y < rows.size(); ++y) {
-                if (int(rows[y].text.size()) != width)
-                    failAt(path, rows[y].number, "row has " + std::to_string(rows[y].text.size()) +
-                                                     " pixels, the first row " + std::to_string(width));
-                for (int x = 0; x < width; ++x) img.at(x, int(y)) = lookupChar(st, rows[y].text[x], rows[y].number);
-            }
-            if (!outline.empty()) img = outlined(img, colourArg(st, outline, ln.number));
-            add({w[1], st.group, st.tileset, std::move(img)});
-        } else if (cmd == "mirror") {
-            if (w.size() != 3) failAt(path, ln.number, "mirror FROM TO");
-            std::vector<ArtFrame> twins;
-            for (const auto& f : frames_) {
-                auto pos = f.name.find(w[1]);
-                if (pos == std::string::npos || f.group != st.group) continue;
-                std::string name = f.name;
-                name.replace(pos, w[1].size(), w[2]);
-                if (!index_.count(name)) twins.push_back({name, f.group, f.tileset, mirroredX(f.image)});
-            }
-            for (auto& t : twins) add(std::move(t));
-        } else if (cmd == "recolor") {
-            if (w.size() < 3) failAt(path, ln.number, "recolor SRC DST c:colour...");
-            if (!has(w[1])) failAt(path, ln.number, "unknown frame '" + w[1] + "'");
-            Image img = frame(w[1]).image;
-            std::vector<std::pair<Rgba, Rgba>> swaps;
-            for (size_t k = 3; k < w.size(); ++k) {
-                if (w[k].size() < 3 || w[k][1] != ':') failAt(path, ln.number, "expected c:colour, got '" + w[k] + "'");
-                swaps.push_back({lookupChar(st, w[k][0], ln.number), colourArg(st, w[k].substr(2), ln.number)});
-            }
-            for (auto& p : img.pixels)
-                for (const auto& [from, to] : swaps)
-                    if (p == from) {
-                        p = to;
-                        break;
-                    }
-            add({w[2], st.group, st.tileset, std::move(img)});
-        } else if (cmd == "compose") {
-            if (w.size() < 4 || w.size() > 5) failAt(path, ln.number, "compose DST W H [outline=COLOUR]");
-            Image img(std::stoi(w[2]), std::stoi(w[3]));
-            for (const auto& p : block("compose")) {
-                auto pw = splitWords(p.text);
-                if (pw.size() < 4 || pw[0] != "place") failAt(path, p.number, "expected 'place SRC X Y [mirror] [xN]'");
-                if (!has(pw[1])) failAt(path, p.number, "unknown frame '" + pw[1] + "'");
-                Image src = frame(pw[1]).image;
-                for (size_t k = 4; k < pw.size(); ++k) {
-                    if (pw[k] == "mirror") src = mirroredX(src);
-                    else if (pw[k].size() > 1 && pw[k][0] == 'x') src = scaled(src, std::stoi(pw[k].substr(1)));
-                    else failAt(path, p.number, "unknown place option '" + pw[k] + "'");
-                }
-                blit(img, src, std::stoi(pw[2]), std::stoi(pw[3]));
-            }
-            if (w.size() == 5) {
-                if (!startsWith(w[4], "outline=")) failAt(path, ln.number, "unknown compose option '" + w[4] + "'");
-                img = outlined(img, colourArg(st, w[4].substr(8), ln.number));
-            }
-            add({w[1], st.group, st.tileset, std::move(img)});
-        } else {
-            failAt(path, ln.number, "unknown command '" + cmd + "'");
-        }
-    }
-}
+void ArtLibrary::readFile(const std::string& path) { FileReader(*this, path).run(); }
 
 std::vector<const ArtFrame*> ArtLibrary::group(const std::string& name) const {
     std::vector<const ArtFrame*> out;

@@ -41,8 +41,9 @@ public:
     std::vector<const ArtFrame*> group(const std::string& name) const;
     std::vector<std::string> sheetNames() const;
     std::vector<std::string> tilesetNames() const;
-    // Adds a frame made in code (backgrounds, the launch image); replaces none.
+    // Adds a frame (throws when the name is taken).
     void add(ArtFrame frame);
+    const std::vector<ArtFrame>& frames() const { return frames_; }
 
 private:
     std::vector<ArtFrame> frames_;
