@@ -264,7 +264,14 @@ void readBackgrounds(const std::string& path, ArtLibrary& art) {
             continue;
         }
         if (w[0] != "image" || w.size() != 4) failAt(path, lines[i].number, "expected 'image NAME W H'");
-        Image img(std::stoi(w[2]), std::stoi(w[3]));
+        int width = 0, height = 0;
+        try {
+            width = std::stoi(w[2]);
+            height = std::stoi(w[3]);
+        } catch (const std::exception&) {
+        }
+        if (width <= 0 || height <= 0) failAt(path, lines[i].number, "the size must be two numbers above 0");
+        Image img(width, height);
         size_t start = i;
         for (++i; i < lines.size() && lines[i].text != "end"; ++i) {
             auto pw = splitWords(lines[i].text);

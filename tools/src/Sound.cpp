@@ -94,7 +94,12 @@ Mixer readMusic(const std::string& path, int rate) {
         auto w = splitWords(lines[i].text);
         int ln = lines[i].number;
         if (w[0] == "tempo" && w.size() == 2) {
-            bpm = std::stod(w[1]);
+            try {
+                bpm = std::stod(w[1]);
+            } catch (const std::exception&) {
+                failAt(path, ln, "not a tempo: '" + w[1] + "'");
+            }
+            if (bpm <= 0) failAt(path, ln, "the tempo must be above 0");
         } else if (w[0] == "instrument" && w.size() >= 3) {
             instruments[w[1]] = parseVoice(w, 2, path, ln);
         } else if (w[0] == "pattern" && w.size() == 2) {
@@ -140,7 +145,12 @@ Mixer readMusic(const std::string& path, int rate) {
                     std::string tok = w[k];
                     int len = 1;
                     if (auto c = tok.find(':'); c != std::string::npos) {
-                        len = std::stoi(tok.substr(c + 1));
+                        try {
+                            len = std::stoi(tok.substr(c + 1));
+                        } catch (const std::exception&) {
+                            failAt(path, ln, "not a length: '" + tok + "'");
+                        }
+                        if (len < 1) failAt(path, ln, "a length must be 1 or more: '" + tok + "'");
                         tok = tok.substr(0, c);
                     }
                     if (tok != ".") {
