@@ -286,6 +286,8 @@ void readBackgrounds(const std::string& path, ArtLibrary& art) {
                 else failAt(path, lines[i].number, "unknown painting '" + pw[0] + "'");
             } catch (const std::invalid_argument&) {
                 failAt(path, lines[i].number, "not a number");
+            } catch (const std::out_of_range&) {
+                failAt(path, lines[i].number, "a number out of range");
             }
         }
         if (i >= lines.size()) failAt(path, lines[start].number, "image without 'end'");
