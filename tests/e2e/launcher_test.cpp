@@ -94,6 +94,23 @@ INSTANTIATE_TEST_SUITE_P(Programs, HeadlessRun,
                                            ShortRun{"game", {"--resources", LEAPLING_RESOURCES}, "boot"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A headless run is a function of its inputs: fixed steps, fixed seeds, no clock.
+TEST_P(HeadlessRun, RepeatsPixelForPixel) {
+    TempDir dir;
+    std::string pictures[2];
+    for (int run = 0; run < 2; ++run) {
+        const std::string shot = dir.file("shot" + std::to_string(run) + ".png");
+        std::vector<std::string> arguments = {
+            "--headless",   "--frames", "90", "--data-dir", dir.file("data" + std::to_string(run)),
+            "--screenshot", shot};
+        arguments.insert(arguments.end(), GetParam().arguments.begin(), GetParam().arguments.end());
+        ASSERT_EQ(runLeapling(arguments).exitCode, 0);
+        pictures[run] = readFile(shot);
+    }
+    EXPECT_FALSE(pictures[0].empty());
+    EXPECT_TRUE(pictures[0] == pictures[1]);
+}
+
 TEST(Launcher, ScriptQuitAndScreenshotsHappenAtTheirFrames) {
     TempDir dir;
     writeFile(dir.file("run.txt"),
