@@ -1,5 +1,6 @@
 #include "Level.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -20,6 +21,31 @@ unsigned gidOf(const ArtLibrary& art, const std::string& tileset, const std::str
     for (size_t i = 0; i < tiles.size(); ++i)
         if (tiles[i]->name == tile) return unsigned(i + 1);
     failAt(path, line, "tile '" + tile + "' is not in tile set '" + tileset + "'");
+}
+
+// "a.png,b.png" lists variants of one tile: a fixed hash of the cell picks one, so long runs
+// of ground look less regular and the same map always gives the same tiles.
+std::vector<std::string> splitList(const std::string& tiles) {
+    std::vector<std::string> names;
+    for (size_t a = 0, b; a <= tiles.size(); a = b + 1) {
+        b = tiles.find(',', a);
+        if (b == std::string::npos) b = tiles.size();
+        names.push_back(tiles.substr(a, b - a));
+    }
+    return names;
+}
+
+std::string pickVariant(const std::string& tiles, int c, int r) {
+    std::vector<std::string> names = splitList(tiles);
+    uint32_t h = uint32_t(c) * 0x9E3779B1u + uint32_t(r) * 0x85EBCA77u;
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 12;
+    h *= 0x297A2D39u;
+    h ^= h >> 15;
+    // The first name is the common one: variants show up on about one cell in six.
+    if (names.size() == 1 || h % 6 != 0) return names[0];
+    return names[1 + (h / 6) % (names.size() - 1)];
 }
 
 void writeCsv(std::ostringstream& o, const std::vector<unsigned>& cells, int width) {
@@ -98,7 +124,10 @@ LevelMap readLevel(const std::string& path, const ArtLibrary& art) {
                 m.solid[idx] = gidOf(art, m.tileset, e.args[0], path, ln);
             } else if (e.kind == "ground") {
                 need(2);
-                m.solid[idx] = gidOf(art, m.tileset, isGround(c, r - 1) ? e.args[1] : e.args[0], path, ln);
+                for (const auto& a : e.args)
+                    for (const auto& name : splitList(a)) gidOf(art, m.tileset, name, path, ln);
+                m.solid[idx] = gidOf(art, m.tileset, pickVariant(isGround(c, r - 1) ? e.args[1] : e.args[0], c, r),
+                                     path, ln);
             } else if (e.kind == "hazard") {
                 need(1);
                 m.hazard[idx] = gidOf(art, m.tileset, e.args[0], path, ln);

@@ -4,7 +4,8 @@
 //   tileset tiles_world1          the tile set the map draws with
 //   legend                        one "<char> <kind> <args>" per line, until "end"
 //     solid TILE                  a solid cell of "tileLayer"
-//     ground TOP FILL             solid; TOP where the cell above is not ground, else FILL
+//     ground TOP FILL             solid; TOP where the cell above is not ground, else FILL;
+//                                 either may list variants, "a.png,b.png" (mixed in by cell)
 //     hazard TILE                 a cell of "hazardLayer" (hurts on contact)
 //     deco TILE                   a cell of the non-solid "decoLayer" drawn behind
 //     destroy|jump|climb TILE     solid, plus an interaction object of that name
