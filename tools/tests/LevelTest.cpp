@@ -101,6 +101,9 @@ TEST(Level, MistakesNameTheFileAndLine) {
         {"tileset tiles_t\nlegend\n  G solid top.png\nend\nmap\nGx\nend\n", "bad.map:6: character 'x' has no legend"},
         {"tileset tiles_t\nlegend\n  G solid nope.png\nend\nmap\nG\nend\n", "bad.map:3: tile 'nope.png' is not in"},
         {"tileset tiles_t\nlegend\n  G ground top.png\nend\nmap\nG\nend\n", "bad.map:3: ground takes 2"},
+        // A misspelt variant is an error even on a map too small for it ever to be picked.
+        {"tileset tiles_t\nlegend\n  G ground top.png,tpo.png fill.png\nend\nmap\nG\nend\n",
+         "bad.map:3: tile 'tpo.png' is not in"},
     };
     for (const auto& c : cases) {
         std::string path = dir.file("bad.map", c.map);
