@@ -1,5 +1,7 @@
 // The popups over a running level: the level-information card at the start, the pause, the
 // revive offer and the end of the level. Each stands in front of the level at z-order 12.
+#include <typeinfo>
+
 #include "config/Localization.h"
 #include "level/GameScene.h"
 #include "popups/GameOverPopup.h"
@@ -16,7 +18,14 @@ constexpr int popupZOrder = 12;
 }  // namespace
 
 void GameScene::addPopup(Popup* popup) {
-    if (popup != nullptr) addChild(popup, popupZOrder);
+    if (popup == nullptr) return;
+    // The level can run again under an open popup (back from the background) and lose again:
+    // a second offer of the same kind would let one loss be paid for twice.
+    for (const engine::Node* child : getChildren()) {
+        const auto* open = dynamic_cast<const Popup*>(child);
+        if (open != nullptr && !open->isHandedBack() && typeid(*open) == typeid(*popup)) return;
+    }
+    addChild(popup, popupZOrder);
 }
 
 void GameScene::showLevelInfo() { addPopup(LevelInfoPopup::create(this, world, level)); }

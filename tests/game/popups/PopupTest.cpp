@@ -182,3 +182,18 @@ TEST_F(PopupTest, WithoutEnoughMoneyTheLevelEndsLostWithRestartAndMainMenu) {
     finishTransition();
     EXPECT_NE(GameScene::getRunningLevel(), level);
 }
+
+TEST_F(PopupTest, LosingAgainUnderAnOpenOfferAddsNoSecondOffer) {
+    Gamedata::getInstance().setPlayerTotalCash(50);
+    GameScene* level = playLevel(0, 0);
+    fall(level);
+    ASSERT_NE(popup<RevivePopup>(), nullptr);
+    // Back from the background the level runs under the offer, with the player still fallen.
+    level->applicationDidEnterBackground();
+    step(2);
+    std::vector<RevivePopup*> offers;
+    collect(level, offers);
+    EXPECT_EQ(offers.size(), 1u);
+    tap(offers[0]->getMenu()->getChildren().at(0));
+    EXPECT_EQ(Gamedata::getInstance().getPlayerTotalCash(), 30);
+}
