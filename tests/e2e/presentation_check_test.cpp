@@ -2,54 +2,13 @@
 // of the clean fixture and expects its one line.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <ostream>
-#include <string>
-
-#include "e2e/RunLeapling.h"
-#include "support/TestSupport.h"
+#include "e2e/CheckFaults.h"
 
 namespace {
 
-struct Fault {
-    const char* name;
-    const char* file;      // relative to the resources folder
-    const char* original;  // text replaced in that file
-    const char* broken;
-    const char* line;  // the start of the line the check must print
-    int exitCode;
-};
+class PresentationCheck : public ::testing::TestWithParam<CheckFault> {};
 
-// Test names and failure messages show the case by its name.
-void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.name; }
-
-void replaceIn(const std::string& path, const std::string& from, const std::string& to) {
-    std::string text = testing_support::readFile(path);
-    const size_t at = text.find(from);
-    ASSERT_NE(at, std::string::npos) << from << " not in " << path;
-    text.replace(at, from.size(), to);
-    testing_support::writeFile(path, text);
-}
-
-int linesStartingWith(const std::string& output, const std::string& prefix) {
-    int count = 0;
-    for (size_t at = output.find(prefix); at != std::string::npos; at = output.find(prefix, at + 1)) {
-        if (at == 0 || output[at - 1] == '\n') ++count;
-    }
-    return count;
-}
-
-int problemLines(const std::string& output) {
-    return linesStartingWith(output, "error: ") + linesStartingWith(output, "warning: ");
-}
-
-std::string check(const testing_support::TempDir& resources) {
-    return testing_support::runLeapling({"--check", "--resources", resources.path().string()}).output;
-}
-
-class PresentationCheck : public ::testing::TestWithParam<Fault> {};
-
-const Fault faults[] = {
+const CheckFault faults[] = {
     {"ratios_short", "json/worlds.json", "\"parallax_ratio\": [0.5, 1]", "\"parallax_ratio\": [0.5]",
      "error: json/worlds.json: Meadow/sprites/parallax_ratio: more parallax images (2) than ratios (1)", 1},
     {"image_missing", "json/worlds.json", "\"near.png\"]", "\"nowhere.png\"]",
@@ -79,20 +38,7 @@ const Fault faults[] = {
 
 }  // namespace
 
-TEST_P(PresentationCheck, NamesTheFaultInOneLine) {
-    const Fault& fault = GetParam();
-    testing_support::TempDir copy;
-    std::filesystem::copy(testing_support::fixture("check/clean"), copy.path(),
-                          std::filesystem::copy_options::recursive);
-    // Measured against the unbroken copy, so the other checkers' findings do not count.
-    const int before = problemLines(check(copy));
-    replaceIn(copy.file(fault.file), fault.original, fault.broken);
-    const testing_support::ProgramResult run =
-        testing_support::runLeapling({"--check", "--resources", copy.path().string()});
-    if (before == 0) EXPECT_EQ(run.exitCode, fault.exitCode) << run.output;
-    EXPECT_EQ(linesStartingWith(run.output, fault.line), 1) << run.output;
-    EXPECT_EQ(problemLines(run.output), before + 1) << run.output;
-}
+TEST_P(PresentationCheck, NamesTheFaultInOneLine) { expectOnlyTheFaultsLine(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Faults, PresentationCheck, ::testing::ValuesIn(faults),
-                         [](const ::testing::TestParamInfo<Fault>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<CheckFault>& info) { return info.param.name; });
