@@ -13,7 +13,7 @@
 
 GameApplication::GameApplication(LaunchRequest launchRequest) : request(launchRequest) {}
 
-void GameApplication::initGLContextAttrs() { setGLContextAttrs({8, 8, 8, 8, 24, 8}); }
+void GameApplication::initGLContextAttrs() { setGLContextAttrs({8, 8, 8, 8, 24, 8, 0}); }
 
 bool GameApplication::applicationDidFinishLaunching() {
     auto& director = engine::Director::getInstance();

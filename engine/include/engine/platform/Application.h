@@ -7,6 +7,7 @@ namespace engine {
 
 struct GLContextAttrs {
     int redBits = 8, greenBits = 8, blueBits = 8, alphaBits = 8, depthBits = 24, stencilBits = 8;
+    int multisamplingCount = 0;  // samples per pixel; 0 turns multisampling off
 };
 
 // The game's application object: created once by the launcher, which calls the life-cycle hooks.
