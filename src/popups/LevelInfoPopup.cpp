@@ -84,7 +84,9 @@ void LevelInfoPopup::levelInfoFadeOutAnimation(engine::Node* first, engine::Node
 void LevelInfoPopup::dissmisLevelinfoCallback() {
     if (handedBack) return;
     handedBack = true;
-    gameScene->resumeSceneCallback(GameScene::START_AFTER_LEVEL_INFO);
+    // A level already started another way (back from the background) may since have been
+    // paused by the player; starting it again would run it under the pause popup.
+    if (!gameScene->isUpdateScheduled()) gameScene->resumeSceneCallback(GameScene::START_AFTER_LEVEL_INFO);
     runAction(engine::RemoveSelf::create());
 }
 

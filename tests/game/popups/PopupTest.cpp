@@ -197,3 +197,16 @@ TEST_F(PopupTest, LosingAgainUnderAnOpenOfferAddsNoSecondOffer) {
     tap(offers[0]->getMenu()->getChildren().at(0));
     EXPECT_EQ(Gamedata::getInstance().getPlayerTotalCash(), 30);
 }
+
+TEST_F(PopupTest, ACardOutlivedByABackgroundStartDoesNotUnpauseThePlayersPause) {
+    run(GameScene::createScene(0, 0));
+    GameScene* level = GameScene::getRunningLevel();
+    step(60);
+    level->applicationDidEnterBackground();  // the level runs under the card from here
+    EXPECT_FALSE(level->isPaused());
+    level->menuPauseCallback(nullptr);
+    step(240);
+    EXPECT_TRUE(level->isPaused());
+    EXPECT_NE(popup<PausePopup>(), nullptr);
+    EXPECT_EQ(popup<LevelInfoPopup>(), nullptr);
+}
