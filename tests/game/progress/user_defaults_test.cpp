@@ -35,6 +35,7 @@ TEST_F(ProgressTest, AudioSwitchesKeepTheCallersDefaultsUntilStored) {
     EXPECT_TRUE(fx);
     EXPECT_FALSE(music);
     EXPECT_TRUE(store().getBoolForKey("sound_fx", false));
+    EXPECT_FALSE(store().getBoolForKey("sound_music", true));
 }
 
 TEST_F(ProgressTest, BlobsReadBackOrGiveACopyOfTheFallback) {
