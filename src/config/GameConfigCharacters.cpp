@@ -24,10 +24,20 @@ struct CharacterEntry {
     bool flipAnimationX = false;
 };
 
+// A flag is set only by the JSON value true: a value of another type reads as false (and is
+// reported), whatever the key's value when it is absent.
+bool readFlag(const JsonNode& entry, const std::string& key, bool whenAbsent) {
+    const JsonNode value = entry.member(key);
+    if (!value.exists()) return whenAbsent;
+    return value.asBool().value_or(false);
+}
+
 AnimationHelper::FrameLists readFrameLists(const JsonNode& animations) {
     AnimationHelper::FrameLists lists;
     animations.forEachMember([&](const std::string& key, const JsonNode& list) {
+        // A repeated key replaces the earlier list, as a repeated character name does.
         std::vector<std::string>& frames = lists[key];
+        frames.clear();
         list.appendStrings(frames);
         for (const std::string& frame : frames) {
             if (!engine::SpriteFrameCache::getInstance().hasSpriteFrame(frame)) {
@@ -60,7 +70,7 @@ std::optional<CharacterEntry> readEntry(const std::string& name, const JsonNode&
     character.animations = AnimationHelper::initAnimations(name, lists);
     character.xSpeed = static_cast<float>(entry.getNumber("x_speed", 0));
     character.ySpeed = static_cast<float>(entry.getNumber("y_speed", 0));
-    character.flipAnimationX = entry.getBool("flip_animation_x", false);
+    character.flipAnimationX = readFlag(entry, "flip_animation_x", false);
     return character;
 }
 
@@ -109,7 +119,7 @@ UpgradeActions readActions(const JsonNode& action) {
     actions.life = action.getInt("life", 0);
     actions.money = action.getInt("money", 0);
     actions.playerId = action.getInt("player", -20);
-    actions.gameover = action.getBool("gameover", false);
+    actions.gameover = readFlag(action, "gameover", false);
     actions.audio = action.getString("audio");
     return actions;
 }
@@ -129,27 +139,27 @@ void GameConfig::parseBulletJSON() {
     forEachCharacter("json/characters/bullet.json", [&](const std::string& name, const JsonNode& entry,
                                                         const CharacterEntry& c) {
         store(bulletObjects, name,
-              Bullet::create(c.frame, c.xSpeed, c.ySpeed, entry.getBool("rotation_animation", true),
+              Bullet::create(c.frame, c.xSpeed, c.ySpeed, readFlag(entry, "rotation_animation", true),
                              entry.getInt("life_time", -1), c.flipAnimationX, entry.getString("audio"),
                              c.animations));
     });
 }
 
 void GameConfig::parseBlockJSON() {
-    forEachCharacter("json/characters/block.json",
-                     [&](const std::string& name, const JsonNode& entry, const CharacterEntry& c) {
-                         store(blockObjects, name,
-                               Block::create(c.frame, c.xSpeed, c.ySpeed, entry.getBool("can_attack", false),
-                                             entry.getBool("can_move", true), c.flipAnimationX,
-                                             entry.getString("audio"), c.animations));
-                     });
+    forEachCharacter("json/characters/block.json", [&](const std::string& name, const JsonNode& entry,
+                                                       const CharacterEntry& c) {
+        store(blockObjects, name,
+              Block::create(c.frame, c.xSpeed, c.ySpeed, readFlag(entry, "can_attack", false),
+                            readFlag(entry, "can_move", true), c.flipAnimationX, entry.getString("audio"),
+                            c.animations));
+    });
 }
 
 void GameConfig::parsePlayerJSON() {
     forEachCharacter("json/characters/player.json", [&](const std::string&, const JsonNode& entry,
                                                         const CharacterEntry& c) {
         Player* player = Player::create(
-            c.frame, entry.getInt("id", 0), c.xSpeed, c.ySpeed, entry.getBool("can_kill_by_jump", false),
+            c.frame, entry.getInt("id", 0), c.xSpeed, c.ySpeed, readFlag(entry, "can_kill_by_jump", false),
             entry.getString("additional_button"), readBulletTypes(entry, bulletObjects), c.flipAnimationX,
             entry.getString("upgrade"), c.animations);
         if (player == nullptr) return;
@@ -163,9 +173,9 @@ void GameConfig::parseEnemyJSON() {
                                                        const CharacterEntry& c) {
         store(enemyObjects, name,
               Enemy::create(c.frame, c.xSpeed, c.ySpeed, entry.getInt("life", 1),
-                            readBulletTypes(entry, bulletObjects), entry.getBool("gravity", false),
-                            entry.getBool("can_fly", false), entry.getBool("can_attack", false),
-                            entry.getBool("can_jump", false), entry.getBool("can_move", true),
+                            readBulletTypes(entry, bulletObjects), readFlag(entry, "gravity", false),
+                            readFlag(entry, "can_fly", false), readFlag(entry, "can_attack", false),
+                            readFlag(entry, "can_jump", false), readFlag(entry, "can_move", true),
                             c.flipAnimationX, entry.getString("audio"), c.animations));
     });
 }

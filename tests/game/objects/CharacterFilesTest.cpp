@@ -102,3 +102,28 @@ TEST_F(CharacterFilesTest, PlayerFiguresAreKeptInFileOrder) {
     EXPECT_EQ(config.getPlayerObject(2)->getUpgrade(), "big");
     EXPECT_THROW(config.getPlayerObject(3), std::out_of_range);
 }
+
+TEST_F(CharacterFilesTest, AFlagOfAnotherTypeReadsAsFalseEvenWhereAbsenceMeansTrue) {
+    write("bullet",
+          R"({ "dart": { "rotation_animation": "yes", "animations": { "idle_right": ["bullet.png"] } } })");
+    write("block", R"({ "slab": { "can_move": 1, "animations": { "idle_right": ["block.png"] } } })");
+    write("enemy", R"({ "statue": { "can_move": null, "animations": { "idle_right": ["walker.png"] } } })");
+    useWrittenFiles();
+    GameConfig& config = GameConfig::getInstance();
+    config.parseBulletJSON();
+    config.parseBlockJSON();
+    config.parseEnemyJSON();
+    EXPECT_FALSE(config.getBulletObject("dart")->getBulletRotation());
+    EXPECT_FALSE(config.getBlockObject("slab")->getCanMove());
+    EXPECT_FALSE(config.getEnemyObject("statue")->getCanMove());
+    EXPECT_TRUE(reported("dart/rotation_animation", "true or false"));
+    EXPECT_TRUE(reported("slab/can_move", "true or false"));
+}
+
+TEST_F(CharacterFilesTest, ARepeatedAnimationKeyKeepsTheLaterFrames) {
+    write("enemy", R"({ "twofaced": { "animations": { "idle_right": ["walker.png"],
+                                                      "idle_right": ["shooter.png"] } } })");
+    useWrittenFiles();
+    GameConfig::getInstance().parseEnemyJSON();
+    EXPECT_EQ(GameConfig::getInstance().getEnemyObject("twofaced")->getType(), "shooter.png");
+}
