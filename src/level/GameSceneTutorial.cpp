@@ -33,6 +33,9 @@ void GameScene::initTutorialLabel() {
         Utility::addLabel("0", Constants::getInstance().subtitleFont, size, engine::Color4B(0, 0, 0, 255));
     // Without its font the level simply shows no hints.
     if (tutorialLabel == nullptr) return;
+    // Long hints wrap instead of running off a narrow screen.
+    tutorialLabel->setDimensions(0.45f * vs.width, 0);
+    tutorialLabel->setAlignment(engine::TextHAlignment::CENTER);
     const engine::Size label = tutorialLabel->getContentSize();
     tutorialLabel->setPosition(vs.width / 3 - label.width / 2, 0.7f * vs.height - label.height / 2);
     tutorialLabel->setVisible(false);
