@@ -63,10 +63,35 @@ bool EventDispatcher::deliverOneByOne(EventListenerTouchOneByOne& listener, Touc
         return listener.isSwallowTouches();
     }
     if (!hasClaimed(listener, id)) return false;
+    if (phase != TouchPhase::MOVED) std::erase(listener.claimedTouches, id);
     if (phase == TouchPhase::MOVED && listener.onTouchMoved) listener.onTouchMoved(touch);
     if (phase == TouchPhase::ENDED && listener.onTouchEnded) listener.onTouchEnded(touch);
     if (phase == TouchPhase::CANCELLED && listener.onTouchCancelled) listener.onTouchCancelled(touch);
     return listener.isSwallowTouches();
+}
+
+// A claimant that was not told how its touch ended (its node was hidden meanwhile) hears that
+// it was cancelled: a menu or a scroll view would otherwise wait for that touch forever.
+void EventDispatcher::releaseClaims(const std::vector<RefPtr<Touch>>& touches) {
+    auto claimsAny = [&touches](const RefPtr<EventListener>& listener) {
+        if (listener->getType() != EventListener::Type::TOUCH_ONE_BY_ONE) return false;
+        const auto& single = static_cast<const EventListenerTouchOneByOne&>(*listener);
+        return std::any_of(touches.begin(), touches.end(), [&single](const RefPtr<Touch>& touch) {
+            return hasClaimed(single, touch->getId());
+        });
+    };
+    if (std::none_of(_listeners.begin(), _listeners.end(), claimsAny)) return;
+    const std::vector<RefPtr<EventListener>> claimants = _listeners;  // callbacks may change the list
+    for (const auto& listener : claimants) {
+        if (!claimsAny(listener)) continue;
+        auto& single = static_cast<EventListenerTouchOneByOne&>(*listener);
+        for (const RefPtr<Touch>& touch : touches) {
+            if (!hasClaimed(single, touch->getId())) continue;
+            std::erase(single.claimedTouches, touch->getId());
+            if (_enabled && single.isEnabled() && stillListening(single) && single.onTouchCancelled)
+                single.onTouchCancelled(touch.get());
+        }
+    }
 }
 
 void EventDispatcher::dispatchTouches(TouchPhase phase, const std::vector<std::pair<int, Vec2>>& input) {
@@ -85,13 +110,7 @@ void EventDispatcher::dispatchTouches(TouchPhase phase, const std::vector<std::p
         }
         if (!swallowed) unswallowed.push_back(touch.get());
     }
-    if (phase == TouchPhase::ENDED || phase == TouchPhase::CANCELLED) {
-        for (const auto& listener : _listeners)
-            if (listener->getType() == EventListener::Type::TOUCH_ONE_BY_ONE)
-                for (const RefPtr<Touch>& touch : touches)
-                    std::erase(static_cast<EventListenerTouchOneByOne&>(*listener).claimedTouches,
-                               touch->getId());
-    }
+    if (phase == TouchPhase::ENDED || phase == TouchPhase::CANCELLED) releaseClaims(touches);
     if (unswallowed.empty()) return;
     for (const auto& listener : orderedListeners(EventListener::Type::TOUCH_ALL_AT_ONCE)) {
         auto& all = static_cast<EventListenerTouchAllAtOnce&>(*listener);

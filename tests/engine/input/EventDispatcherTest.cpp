@@ -200,6 +200,24 @@ TEST_F(EventDispatch, TouchClaimedByANodeThatDisappearsIsNotDeliveredToIt) {
     EXPECT_EQ(heard, (std::vector<std::string>{"node began"}));
 }
 
+TEST_F(EventDispatch, ClaimantHiddenBeforeTheEndHearsItCancelledOnce) {
+    Node* hidden = addNode(scene, 0, "hidden");
+    Node* shown = addNode(scene, 1, "shown");
+    for (Node* node : {hidden, shown}) {
+        EventListenerTouchOneByOne* listener = listenTouch(node, true, false);
+        listener->onTouchCancelled = [this, node](Touch*) {
+            heard.push_back(node->getName() + " cancelled");
+        };
+    }
+    dispatcher.dispatchTouchesBegan({{4, Vec2(0, 0)}});
+    hidden->setVisible(false);
+    dispatcher.dispatchTouchesEnded({{4, Vec2(0, 0)}});
+    hidden->setVisible(true);
+    dispatcher.dispatchTouchesEnded({{4, Vec2(0, 0)}});
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"shown began", "hidden began", "shown ended", "hidden cancelled"}));
+}
+
 TEST_F(EventDispatch, AccelerationReachesRunningListeners) {
     Node* node = addNode(scene, 0, "node");
     double seen = 0;

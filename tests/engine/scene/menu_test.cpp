@@ -118,6 +118,18 @@ TEST_F(MenuTest, DisabledItemsIgnoreTouches) {
     EXPECT_EQ(activations[0], 0);
 }
 
+TEST_F(MenuTest, MenuHiddenWhileHeldWorksAgainWhenShown) {
+    // A popup hiding the menu while a finger rests on a button.
+    touch("down", ON_FIRST);
+    menu->setVisible(false);
+    touch("up", ON_FIRST);
+    menu->setVisible(true);
+    EXPECT_FALSE(items[0]->isSelected());
+    touch("down", ON_FIRST);
+    touch("up", ON_FIRST);
+    EXPECT_EQ(activations[0], 1);
+}
+
 TEST_F(MenuTest, SwallowsTheTouchesItClaimsOnly) {
     // A listener on a layer behind the menu, as a level's touch controls would be.
     auto* behind = engine::Layer::create();

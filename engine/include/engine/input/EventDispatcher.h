@@ -14,7 +14,8 @@ class Node;
 // scene graph's order, computed from the running scene at each dispatch, so it works before
 // anything was drawn). Listeners of nodes that are not running or not visible (themselves or an
 // ancestor) get nothing. Touches go to one-by-one listeners first, then the touches nobody
-// swallowed go, all together, to all-at-once listeners.
+// swallowed go, all together, to all-at-once listeners. A one-by-one listener that claimed a touch
+// hears its end; if its node was hidden meanwhile, it hears onTouchCancelled instead.
 class EventDispatcher {
 public:
     static EventDispatcher& getInstance();
@@ -43,11 +44,13 @@ private:
     enum class TouchPhase { BEGAN, MOVED, ENDED, CANCELLED };
     // Listeners that receive events now, front-most first, held for the dispatch.
     std::vector<RefPtr<EventListener>> orderedListeners(EventListener::Type type) const;
-    std::vector<RefPtr<Touch>> trackTouches(TouchPhase phase, const std::vector<std::pair<int, Vec2>>& touches);
+    std::vector<RefPtr<Touch>> trackTouches(TouchPhase phase,
+                                            const std::vector<std::pair<int, Vec2>>& touches);
     void dispatchTouches(TouchPhase phase, const std::vector<std::pair<int, Vec2>>& touches);
     static bool stillListening(const EventListener& listener);
     // True when the listener took the touch so that no one after it may see it.
     bool deliverOneByOne(EventListenerTouchOneByOne& listener, TouchPhase phase, Touch* touch);
+    void releaseClaims(const std::vector<RefPtr<Touch>>& touches);
     std::vector<RefPtr<EventListener>> _listeners;
     std::map<int, RefPtr<Touch>> _touches;
     bool _enabled = true;
