@@ -65,6 +65,12 @@ void Director::advanceTransition(float dt) {
 }
 
 void Director::setNextScene() {
+    // Sent back to the running scene before the swap (a change of mind during a fade): it goes
+    // on as it was, rather than being cleaned up and entered again without its actions.
+    if (_pendingScene == _runningScene) {
+        _pendingScene = nullptr;
+        return;
+    }
     RefPtr<Scene> previous = std::move(_runningScene);
     _runningScene = std::move(_pendingScene);
     _pendingScene = nullptr;

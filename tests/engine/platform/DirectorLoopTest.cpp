@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -171,6 +172,23 @@ TEST_F(DirectorLoop, ReplacingTheRunningSceneWithItselfChangesNothing) {
     step(30);
     EXPECT_EQ(director.getRunningScene(), scene);
     EXPECT_NEAR(node->getPositionX(), 30, 1e-3f);
+}
+
+TEST_F(DirectorLoop, ReplacingBackToTheRunningSceneDuringAFadeKeepsItRunning) {
+    auto* node = JournalNode::create("node", journal);
+    scene->addChild(node);
+    node->scheduleUpdate();
+    node->runAction(MoveBy::create(1, Vec2(60, 0)));
+    director.replaceScene(Scene::create(), 0.5f);
+    step(5);
+    director.replaceScene(scene, 0.5f);
+    journal.clear();
+    step(55);
+    EXPECT_EQ(director.getRunningScene(), scene);
+    EXPECT_FALSE(director.isInTransition());
+    EXPECT_NEAR(node->getPositionX(), 60, 1e-3f) << "its action ran to the end";
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "node update"), 55);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "node exit"), 0);
 }
 
 TEST_F(DirectorLoop, RunWithSceneWhileRunningReplaces) {
