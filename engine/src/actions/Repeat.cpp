@@ -1,10 +1,19 @@
 #include <limits>
 
-#include "base/Autoreleased.h"
 #include "ChildStep.h"
+#include "base/Autoreleased.h"
 #include "engine/actions/Actions.h"
 
 namespace engine {
+
+namespace {
+
+// An inner action shorter than this runs once per frame: more rounds within one frame could never
+// be seen, and a tiny duration would loop thousands of times per frame, or forever once the rest
+// of the frame's time no longer shrinks when a round is taken from it.
+constexpr float SHORTEST_ROUND = 1e-3f;
+
+}  // namespace
 
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned times) {
     auto* repeat = new Repeat();
@@ -62,8 +71,7 @@ void RepeatForever::startWithTarget(Node* target) {
 
 void RepeatForever::step(float dt) {
     float budget = std::max(dt, 0.0f);
-    // A zero-length inner action runs once per frame rather than endlessly within one.
-    const bool instant = _inner->getDuration() <= 0;
+    const bool instant = _inner->getDuration() < SHORTEST_ROUND;
     for (;;) {
         const bool finished = stepChild(*_inner, _innerElapsed, budget);
         if (!_target || !finished) return;

@@ -88,6 +88,13 @@ std::vector<TimelineCase> timelineCases() {
          [](Node* node) { return RepeatForever::create(Sequence::create({nudge(node)})); },
          x,
          {{1, 1}, {5, 5}}},
+        // A microsecond round would otherwise run thousands of times a frame (a nanosecond: forever).
+        {"RepeatForeverOfATinyActionRunsOncePerFrame",
+         [](Node* node) {
+             return RepeatForever::create(Sequence::create({DelayTime::create(1e-6f), nudge(node)}));
+         },
+         x,
+         {{1, 1}, {5, 5}}},
         {"SpawnRunsTogetherUntilTheLongestEnds",
          [](Node*) {
              return Spawn::create({MoveBy::create(1, Vec2(60, 0)), FadeOut::create(0.5f)});
