@@ -61,6 +61,8 @@ void Node::addChild(Node* child, int localZOrder, int tag) {
 void Node::removeChild(Node* child, bool cleanup) {
     auto it = std::find(_children.begin(), _children.end(), child);
     if (it == _children.end()) return;
+    // The child's exit or cleanup may remove it from here itself, dropping our reference.
+    const RefPtr<Node> keepAlive(child);
     if (child->_running) child->onExit();
     if (cleanup) child->cleanup();
     // onExit may have changed the list (a child removing a sibling): look the child up again.

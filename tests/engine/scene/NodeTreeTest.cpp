@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,9 +41,11 @@ public:
     void onExit() override {
         Node::onExit();
         ++exits;
+        if (afterExit) afterExit();
     }
     void update(float) override { ++updates; }
     int enters = 0, exits = 0, updates = 0;
+    std::function<void()> afterExit;
 };
 
 TEST(NodeOrder, ChildrenSortByZThenInsertion) {
@@ -181,6 +184,22 @@ TEST_F(NodeLifeCycle, RemoveAllChildrenExitsEachOne) {
         EXPECT_EQ(probe->exits, 1);
         EXPECT_EQ(probe->getParent(), nullptr);
     }
+}
+
+TEST_F(NodeLifeCycle, ChildLeavingItsParentFromItsOwnExitIsRemovedOnce) {
+    // A popup that takes itself off the screen when it is told it left.
+    Probe* popup = Probe::create();
+    int exits = 0;
+    popup->afterExit = [popup, &exits] {
+        ++exits;
+        popup->removeFromParent();
+    };
+    scene->addChild(popup);
+    scene->addChild(named("kept"));
+    AutoreleasePool::drain();  // the scene holds the only reference
+    scene->removeChild(popup);
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(names(*scene), (std::vector<std::string>{"kept"}));
 }
 
 }  // namespace
