@@ -4,9 +4,7 @@
 #include <SDL_image.h>
 
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
 
 #include "assets/PngHeader.h"
 #include "engine/assets/FileUtils.h"
@@ -16,23 +14,6 @@
 namespace engine {
 
 namespace {
-
-// The whole file; false with what is wrong when it cannot be read or is too big to be an image.
-bool readWholeFile(const std::string& path, std::string& bytes, std::string& problem) {
-    std::error_code failure;
-    const auto size = std::filesystem::file_size(path, failure);
-    std::ifstream in(path, std::ios::binary);
-    if (failure || !in) {
-        problem = "cannot be read";
-        return false;
-    }
-    if (size > FileUtils::MAX_FILE_BYTES) {
-        problem = "file of " + std::to_string(size) + " bytes is too large for an image";
-        return false;
-    }
-    bytes.assign(std::istreambuf_iterator<char>(in), {});
-    return true;
-}
 
 // Decodes PNG bytes into 0xAABBGGRR pixels; false with SDL's reason when the data is broken.
 bool decodePng(const std::string& bytes, int& width, int& height, std::vector<uint32_t>& pixels,
@@ -62,12 +43,14 @@ bool decodePng(const std::string& bytes, int& width, int& height, std::vector<ui
 }  // namespace
 
 Texture* Texture::createFromFile(const std::string& fullPath) {
-    std::string bytes, problem;
-    if (!readWholeFile(fullPath, bytes, problem)) {
+    std::string problem;
+    const std::optional<std::string> bytes =
+        FileUtils::readText(fullPath, FileUtils::MAX_FILE_BYTES, &problem);
+    if (!bytes) {
         log("texture", fullPath + ": " + problem);
         return nullptr;
     }
-    const PngHeader header = readPngHeader(bytes);
+    const PngHeader header = readPngHeader(*bytes);
     if (!header.valid) {
         log("texture", fullPath + ": not a PNG image");
         return nullptr;
@@ -80,7 +63,7 @@ Texture* Texture::createFromFile(const std::string& fullPath) {
     }
     auto* texture = new Texture();
     std::string error;
-    if (!decodePng(bytes, texture->_width, texture->_height, texture->_pixels, error)) {
+    if (!decodePng(*bytes, texture->_width, texture->_height, texture->_pixels, error)) {
         log("texture", fullPath + ": broken PNG (" + error + ")");
         delete texture;
         return nullptr;
