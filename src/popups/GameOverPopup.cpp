@@ -112,6 +112,7 @@ void GameOverPopup::addStars(int worldIndex, int levelIndex) {
 }
 
 void GameOverPopup::nextLevelCallback(engine::Ref*) {
+    if (!leaveOnce()) return;
     // After a level the catalogue does not know, there is no "next": back to the choice.
     if (!levelExists(world, level)) {
         openLevelSelect(world);

@@ -56,14 +56,23 @@ void Popup::addCentredLabel(engine::Node* label, float y) {
 }
 
 void Popup::restartGameCallback(engine::Ref*) {
+    if (!leaveOnce()) return;
     AudioPlayer::stopMusic();
     openLevel(world, level);
 }
 
 void Popup::exitToLevelSelectViewCallback(engine::Ref*) {
+    if (!leaveOnce()) return;
     AudioPlayer::stopMusic();
     AudioPlayer::playMenuMusic();
     openLevelSelect(world);
+}
+
+bool Popup::leaveOnce() {
+    // The scene changes at the next frames; a second tap meanwhile must not build a second one.
+    if (handedBack) return false;
+    handedBack = true;
+    return true;
 }
 
 void Popup::toggleMusicCallback(engine::Ref*) {

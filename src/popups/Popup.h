@@ -67,6 +67,8 @@ protected:
     // Centred horizontally, anchored bottom-left at height y; z-order 11. Null-safe.
     void addCentredLabel(engine::Node* label, float y);
     void selectButton(int index);
+    // True the first time a way out of the level is taken, false ever after.
+    bool leaveOnce();
 
     GameScene* gameScene;
     engine::Menu* menu = nullptr;

@@ -210,3 +210,18 @@ TEST_F(PopupTest, ACardOutlivedByABackgroundStartDoesNotUnpauseThePlayersPause) 
     EXPECT_NE(popup<PausePopup>(), nullptr);
     EXPECT_EQ(popup<LevelInfoPopup>(), nullptr);
 }
+
+TEST_F(PopupTest, ASecondTapOnAWayOutBuildsNoSecondScene) {
+    GameScene* level = playLevel(0, 0);
+    level->menuPauseCallback(nullptr);
+    PausePopup* pause = popup<PausePopup>();
+    const int stops = audioRequests("stopMusic");
+    tap(pause->getButtons().at(1));
+    tap(pause->getButtons().at(1));
+    tap(pause->getButtons().at(2));
+    EXPECT_EQ(audioRequests("stopMusic"), stops + 1);
+    EXPECT_EQ(audioRequests("playMusic audio/music_menu.mp3"), 0);
+    finishTransition();
+    ASSERT_NE(GameScene::getRunningLevel(), nullptr);
+    EXPECT_NE(GameScene::getRunningLevel(), level);
+}
