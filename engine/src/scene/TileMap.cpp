@@ -116,8 +116,8 @@ TileMapLayer* TileMap::buildLayer(const TmxTileLayer& layer, const TileSource& t
 }
 
 TileMapLayer* TileMap::getLayer(const std::string& name) const {
-    for (TileMapLayer* layer : _layers) {
-        if (layer->getLayerName() == name) return layer;
+    for (const RefPtr<TileMapLayer>& layer : _layers) {
+        if (layer->getParent() == this && layer->getLayerName() == name) return layer.get();
     }
     return nullptr;
 }

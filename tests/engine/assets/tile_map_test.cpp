@@ -132,6 +132,15 @@ TEST_F(TileMapTest, RemovingATileEmptiesItsCell) {
     EXPECT_EQ(ground->getChildrenCount(), 6u);
 }
 
+TEST_F(TileMapTest, LayerTakenOutOfTheMapIsNoLongerFound) {
+    ASSERT_TRUE(load(fixture("tmx/map-csv.tmx"))) << TileMap::lastError();
+    engine::AutoreleasePool::drain();  // the map holds the only reference to its layers
+    map->getLayer("ground")->removeFromParent();
+    EXPECT_EQ(map->getLayer("ground"), nullptr);
+    map->removeAllChildren();
+    for (const char* name : {"ground", "decor"}) EXPECT_EQ(map->getLayer(name), nullptr) << name;
+}
+
 // H = 3 rows x 8 px = 24; the group is offset by (3, 2).
 TEST_F(TileMapTest, ObjectsUseABottomLeftOriginWithYUp) {
     ASSERT_TRUE(load(fixture("tmx/map-csv.tmx"))) << TileMap::lastError();

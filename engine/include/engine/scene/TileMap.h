@@ -95,6 +95,7 @@ public:
 
     Size getMapSize() const { return _mapSize; }    // in cells
     Size getTileSize() const { return _tileSize; }  // in points
+    // The layer of that name while it is a child of the map; null when none or removed.
     TileMapLayer* getLayer(const std::string& name) const;
     TileMapObjectGroup* getObjectGroup(const std::string& name) const;
     const std::vector<std::unique_ptr<TileMapObjectGroup>>& getObjectGroups() const { return _groups; }
@@ -113,7 +114,9 @@ private:
 
     Size _mapSize;
     Size _tileSize;
-    std::vector<TileMapLayer*> _layers;  // children; not owning
+    // Held, so that a layer taken out of the map (by removeChild or removeAllChildren) can be
+    // told apart from the children and is never handed out again.
+    std::vector<RefPtr<TileMapLayer>> _layers;
     std::vector<std::unique_ptr<TileMapObjectGroup>> _groups;
     ValueMap _properties;
 };
