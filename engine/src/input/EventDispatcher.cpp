@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
-#include <unordered_map>
+#include <utility>
 
 #include "engine/platform/Director.h"
 #include "engine/scene/Node.h"
@@ -12,16 +12,22 @@ namespace engine {
 
 namespace {
 
-// Draw order of the running scene (negative z children, the node, the rest): back-most first.
-void collectDrawOrder(const Node* node, std::unordered_map<const Node*, uint32_t>& wanted,
-                      uint32_t& counter) {
-    if (!node->isVisible()) return;
-    const auto& children = node->getChildren();
-    size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
-        collectDrawOrder(children[i], wanted, counter);
-    if (auto it = wanted.find(node); it != wanted.end()) it->second = ++counter;
-    for (; i < children.size(); ++i) collectDrawOrder(children[i], wanted, counter);
+// Where a node is drawn, as its steps down from the scene: at each step the child's side of its
+// parent (behind it for a negative z, in front otherwise), then its place among its siblings. The
+// path ends with the node itself, {0, 0}, which falls between its children behind and in front.
+// Comparing paths orders two nodes without walking the rest of the scene (a map's many tiles).
+using DrawPath = std::vector<std::pair<int, size_t>>;
+
+DrawPath drawPath(const Node* node) {
+    DrawPath path{{0, 0}};
+    for (; node->getParent(); node = node->getParent()) {
+        const std::vector<Node*>& siblings = node->getParent()->getChildren();
+        const auto place =
+            static_cast<size_t>(std::find(siblings.begin(), siblings.end(), node) - siblings.begin());
+        path.emplace_back(node->getLocalZOrder() < 0 ? -1 : 1, place);
+    }
+    std::reverse(path.begin(), path.end());
+    return path;
 }
 
 // Running, and visible along with every ancestor up to the running scene.
@@ -87,16 +93,15 @@ std::vector<RefPtr<EventListener>> EventDispatcher::orderedListeners(EventListen
         if (listener->getType() == type && listener->isEnabled() &&
             inVisibleScene(listener->getNode(), scene))
             result.push_back(listener);
-    // Ordering needs a walk of the whole scene: only when there is something to order.
     if (result.size() < 2) return result;
-    std::unordered_map<const Node*, uint32_t> order;
-    for (const auto& listener : result) order.emplace(listener->getNode(), 0);
-    uint32_t counter = 0;
-    collectDrawOrder(scene, order, counter);
+    std::vector<std::pair<DrawPath, RefPtr<EventListener>>> placed;
+    placed.reserve(result.size());
+    for (RefPtr<EventListener>& listener : result)
+        placed.emplace_back(drawPath(listener->getNode()), std::move(listener));
     // Front-most first; listeners of one node keep the order they were added in.
-    std::stable_sort(result.begin(), result.end(), [&order](const auto& lhs, const auto& rhs) {
-        return order[lhs->getNode()] > order[rhs->getNode()];
-    });
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const auto& lhs, const auto& rhs) { return lhs.first > rhs.first; });
+    for (size_t i = 0; i < placed.size(); ++i) result[i] = std::move(placed[i].second);
     return result;
 }
 
