@@ -48,7 +48,18 @@ std::vector<std::string> filesIn(const std::string& dir, const std::string& suff
     return out;
 }
 
-void buildImages(const std::string& content, const std::string& out, const std::string& previews, Generated& g) {
+// The application icon for the desktop, at the sizes its icon themes ask for most.
+void writeIcons(const ArtLibrary& art, const std::string& out) {
+    if (!art.has("app_icon")) return;
+    const Image& icon = art.frame("app_icon").image;
+    for (int factor : {2, 4, 8}) {
+        std::string size = std::to_string(icon.width * factor);
+        writeFile(out + "/icons/leapling-" + size + ".png", encodePng(scaled(icon, factor)));
+    }
+}
+
+void buildImages(const std::string& content, const std::string& out, const std::string& previews,
+                 Generated& g) {
     ArtLibrary art;
     for (const auto& f : filesIn(content + "/backgrounds", ".txt")) readBackgrounds(f, art);
     art.readFolder(content + "/art");
@@ -77,10 +88,14 @@ void buildImages(const std::string& content, const std::string& out, const std::
     if (art.has("launch_screen")) {
         const Image& launch = art.frame("launch_screen").image;
         for (const auto& r : kResolutions)
-            writeFile(out + "/img/" + r.folder + "/LaunchScreenBackground.png", encodePng(scaled(launch, r.factor)));
+            writeFile(out + "/img/" + r.folder + "/LaunchScreenBackground.png",
+                      encodePng(scaled(launch, r.factor)));
     }
 
-    auto frames = previews.empty() ? std::map<std::string, std::string>{} : characterFrames(content + "/json");
+    writeIcons(art, out);
+
+    auto frames =
+        previews.empty() ? std::map<std::string, std::string>{} : characterFrames(content + "/json");
     for (const auto& src : filesIn(content + "/levels", ".map")) {
         LevelMap map = readLevel(src, art);
         if (!previews.empty()) {
@@ -147,16 +162,22 @@ int main(int argc, char** argv) {
     std::string previews;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--out" && i + 1 < argc) out = argv[++i];
-        else if (a == "--images-only") imagesOnly = true;
-        else if (a == "--previews" && i + 1 < argc) previews = argv[++i];
-        else if (a == "--content" && i + 1 < argc) content = argv[++i];
-        else return usage();
+        if (a == "--out" && i + 1 < argc)
+            out = argv[++i];
+        else if (a == "--images-only")
+            imagesOnly = true;
+        else if (a == "--previews" && i + 1 < argc)
+            previews = argv[++i];
+        else if (a == "--content" && i + 1 < argc)
+            content = argv[++i];
+        else
+            return usage();
     }
     if (out.empty()) return usage();
     try {
         // Start from an empty folder, so files that are no longer made do not linger.
-        for (const char* sub : {"img", "audio", "fonts", "json"}) fs::remove_all(fs::path(out) / sub);
+        for (const char* sub : {"img", "icons", "audio", "fonts", "json"})
+            fs::remove_all(fs::path(out) / sub);
         Generated g;
         buildImages(content, out, previews, g);
         if (imagesOnly) return 0;
