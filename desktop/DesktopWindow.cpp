@@ -1,5 +1,9 @@
 #include "DesktopWindow.h"
 
+#include <cstdint>
+#include <filesystem>
+
+#include "engine/assets/Texture.h"
 #include "engine/platform/WindowTitle.h"
 
 namespace leapling {
@@ -15,6 +19,22 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(int width, int height, std::s
     engine::setWindowTitleHandler(
         [window](const std::string& title) { SDL_SetWindowTitle(window, title.c_str()); });
     return std::unique_ptr<DesktopWindow>(new DesktopWindow(window));
+}
+
+void DesktopWindow::setIcon(const std::string& pngFile) {
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(pngFile, ignored)) return;
+    // The engine's loader refuses oversized and broken images before SDL_image sees them.
+    const engine::Texture* image = engine::Texture::createFromFile(pngFile);
+    if (!image) return;
+    // SDL only reads the pixels: it copies them into the window's icon.
+    void* pixels = const_cast<uint32_t*>(image->getPixels().data());
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, image->getPixelsWide(), image->getPixelsHigh(), 32,
+                                           image->getPixelsWide() * 4, SDL_PIXELFORMAT_ABGR8888);
+    if (!icon) return;
+    SDL_SetWindowIcon(_window, icon);
+    SDL_FreeSurface(icon);
 }
 
 DesktopWindow::~DesktopWindow() {

@@ -18,6 +18,10 @@ public:
 
     SDL_Window* sdlWindow() const { return _window; }
 
+    // Shows the PNG as the window's icon. A missing file leaves SDL's default icon quietly (a
+    // resources folder may have none); a broken one also does, with one log line naming it.
+    void setIcon(const std::string& pngFile);
+
 private:
     explicit DesktopWindow(SDL_Window* window) : _window(window) {}
     SDL_Window* _window;

@@ -66,6 +66,7 @@ std::string openScreen(const LauncherOptions& options, Session& session) {
     if (windowed) {
         session.window = DesktopWindow::open(options.windowWidth, options.windowHeight, error);
         if (!session.window) return error + " (try --headless)";
+        session.window->setIcon(options.launch.resources + "/icons/leapling-256.png");
         session.renderer = engine::Renderer::createForWindow(session.window->sdlWindow());
     } else {
         session.renderer = engine::Renderer::createOffscreen(options.windowWidth, options.windowHeight);
