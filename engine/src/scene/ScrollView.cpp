@@ -61,6 +61,8 @@ void ScrollView::addChild(Node* child, int localZOrder, int tag) {
     }
 }
 
+void ScrollView::removeAllChildren(bool cleanup) { _container->removeAllChildren(cleanup); }
+
 void ScrollView::setInnerContainerSize(const Size& size) {
     _container->setContentSize(Size(size.width, std::max(size.height, getContentSize().height)));
     jumpToTop();

@@ -122,4 +122,10 @@ void TileMapLayer::removeChild(Node* child, bool cleanup) {
     Node::removeChild(child, cleanup);
 }
 
+void TileMapLayer::removeAllChildren(bool cleanup) {
+    std::fill(_sprites.begin(), _sprites.end(), nullptr);
+    std::fill(_gids.begin(), _gids.end(), 0);
+    Node::removeAllChildren(cleanup);
+}
+
 }  // namespace engine

@@ -130,6 +130,13 @@ TEST_F(TileMapTest, RemovingATileEmptiesItsCell) {
     ground->removeTileAt(Vec2(1, 0));
     ground->removeTileAt(Vec2(40, 40));
     EXPECT_EQ(ground->getChildrenCount(), 6u);
+
+    engine::AutoreleasePool::drain();  // the layer holds the only reference to its tiles
+    ground->removeAllChildren();
+    for (Vec2 cell : {Vec2(3, 0), Vec2(2, 1)}) {
+        EXPECT_EQ(ground->getTileAt(cell), nullptr);
+        EXPECT_EQ(ground->getTileGIDAt(cell), 0u);
+    }
 }
 
 TEST_F(TileMapTest, LayerTakenOutOfTheMapIsNoLongerFound) {

@@ -43,6 +43,17 @@ TEST_F(ScrollViewTest, StartsAtTheTopWithTheContainerTopAtTheViewTop) {
     EXPECT_EQ(container->getPositionY() + view->getInnerContainerSize().height, 200);
 }
 
+TEST_F(ScrollViewTest, RemovingAllChildrenEmptiesTheContainerAndKeepsTheView) {
+    view->addChild(engine::Node::create());
+    view->addChild(engine::Node::create());
+    engine::AutoreleasePool::drain();  // the view holds the only reference to its container
+    view->removeAllChildren();
+    EXPECT_EQ(view->getContainer()->getChildrenCount(), 0u);
+    view->scrollToBottom(0.5f);
+    step(30);
+    EXPECT_EQ(view->getScrolledDistance(), 800);
+}
+
 TEST_F(ScrollViewTest, ScrollToBottomArrivesAfterTheGivenTimeDecelerating) {
     view->scrollToBottom(2);
     step(60);

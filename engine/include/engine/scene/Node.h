@@ -36,7 +36,9 @@ public:
     virtual void addChild(Node* child, int localZOrder, int tag);
     virtual void removeChild(Node* child, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
-    void removeAllChildren(bool cleanup = true);
+    // Virtual so that nodes keeping their own records of their children (a map layer's cells, a
+    // scroll view's container) stay consistent.
+    virtual void removeAllChildren(bool cleanup = true);
     void removeFromParent(bool cleanup = true);
     Node* getChildByTag(int tag) const;
     Node* getChildByName(const std::string& name) const;

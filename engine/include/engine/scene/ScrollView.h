@@ -20,6 +20,8 @@ public:
     void addChild(Node* child) override;
     void addChild(Node* child, int localZOrder) override;
     void addChild(Node* child, int localZOrder, int tag) override;
+    // Empties the container; the view itself stays usable.
+    void removeAllChildren(bool cleanup = true) override;
 
     // Both reset the scroll to the top.
     void setInnerContainerSize(const Size& size);

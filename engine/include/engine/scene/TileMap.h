@@ -38,6 +38,7 @@ public:
     // Removing a tile sprite by any means (removeFromParent too) empties its cell. A tile
     // sprite's tag is its cell index (row * width + column), which finds the cell quickly.
     void removeChild(Node* child, bool cleanup = true) override;
+    void removeAllChildren(bool cleanup = true) override;
 
     // Internal: built by TileMap. `gid` may carry the TMX flip flags: the layer turns the sprite
     // accordingly and places it on the cell (bottom-left corner on the cell's, anchor (0, 0)
