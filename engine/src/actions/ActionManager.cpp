@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/actions/Action.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -20,6 +21,12 @@ ActionManager::Target* ActionManager::find(const Node* node) const {
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
+    // Started again while it runs, an action would be stepped twice a frame, and moved over to
+    // the second node it would leave the first one standing: it keeps its one run.
+    if (action->getTarget()) {
+        log("actions", "an action that is still running was started again; ignored");
+        return;
+    }
     Target* entry = find(target);
     if (!entry) {
         _targets.push_back(std::make_unique<Target>());

@@ -4,6 +4,7 @@
 
 #include "engine/actions/ActionManager.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/RunningScene.h"
 
@@ -29,6 +30,25 @@ TEST_F(ActionManagerTest, StopByTagMidRunFreezesOnlyThatAction) {
     EXPECT_NEAR(node->getPositionX(), 30, 1e-3f);
     EXPECT_EQ(node->getOpacity(), 0);
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionManagerTest, ActionStillRunningIsNotStartedAgain) {
+    Node* first = Node::create();
+    Node* second = Node::create();
+    scene->addChild(first);
+    scene->addChild(second);
+    const RefPtr<Action> move = first->runAction(MoveBy::create(1, Vec2(60, 0)));
+    clearLoggedLines();
+    first->runAction(move.get());
+    second->runAction(move.get());
+    EXPECT_EQ(loggedLines().size(), 2u);
+    step(30);
+    EXPECT_NEAR(first->getPositionX(), 30, 1e-3f);
+    EXPECT_EQ(second->getPositionX(), 0);
+    step(30);
+    second->runAction(move.get());  // finished: it may run again
+    step(60);
+    EXPECT_NEAR(second->getPositionX(), 60, 1e-3f);
 }
 
 TEST_F(ActionManagerTest, StopAllByTagLeavesOtherTags) {

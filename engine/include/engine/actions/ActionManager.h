@@ -14,6 +14,9 @@ class Node;
 // Runs the actions of every node: targets in the order they got their first action, each
 // target's actions in the order they were started. Actions finishing, being started or stopped,
 // and nodes being removed during the step are all safe. Removing an action calls its stop().
+// An action runs on one target at a time: starting one that is still running (on any node, or
+// inside a sequence) is ignored with a log line; once it has finished or been stopped it may run
+// again.
 class ActionManager {
 public:
     static ActionManager& getInstance();
