@@ -148,7 +148,9 @@ public:
     // Nodes that clip their children (scroll views) return their clip rectangle in world space.
     virtual bool getClipRect(Rect& worldRect) const { (void)worldRect; return false; }
 
-    // Global order of arrival used for event priority; refreshed by each draw pass.
+    // The order in which the last draw pass reached this node (later is further in front); 0
+    // before any draw. Input does not depend on it: the event dispatcher orders its listeners
+    // from the scene graph itself.
     uint32_t getEventPriority() const { return _eventPriority; }
     void setEventPriority(uint32_t p) { _eventPriority = p; }
 
