@@ -15,8 +15,9 @@ public:
     virtual std::string getTileSizeIdentifier() const { return tileSizeIdentifier; }
     // Start-up sets the chosen resolution folder; maps are read from "img/" + identifier + "/".
     virtual void setTileSizeIdentifier(std::string identifier) { tileSizeIdentifier = std::move(identifier); }
-    // The tile unit: 32, 64 or 128 by the visible width in points, divided by the content scale
-    // factor. Evaluated afresh on every call.
+    // The tile unit: 32, 64 or 128 by the design width of the chosen image folder (the visible
+    // width in points while none is chosen), divided by the content scale factor. Evaluated
+    // afresh on every call.
     static int getOffset();
 
     // Fonts (file names).

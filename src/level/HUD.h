@@ -53,6 +53,7 @@ protected:
     bool init() override;
 
 private:
+    float timeLabelX(float visibleWidth) const;
     // From the time label's place, which holds even when its font is missing.
     void addLifeIcons(const engine::Vec2& time);
     engine::Label* addHudLabel(const std::string& text);

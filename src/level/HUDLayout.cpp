@@ -58,8 +58,7 @@ void HUD::addLabels(const std::string& coinsText, const std::string& enemiesText
     const engine::Size vs = engine::Director::getInstance().getVisibleSize();
     const int unit = Constants::getOffset();
     timeLabel = addHudLabel("");
-    const engine::Vec2 time(vs.width - static_cast<float>(2 * unit),
-                            vs.height - static_cast<float>(unit) / 2);
+    const engine::Vec2 time(timeLabelX(vs.width), vs.height - static_cast<float>(unit) / 2);
     if (timeLabel != nullptr) timeLabel->setPosition(time);
     addLifeIcons(time);
     // With a configured life below 2 there is no life icon to start from: the row then starts at
@@ -84,6 +83,20 @@ void HUD::addLabels(const std::string& coinsText, const std::string& enemiesText
     coinIcon = addIcon(Constants::getInstance().hudMoneySprite);
     coinIcon->setPosition(coinsX - width(coinIcon) * iconScale, time.y + height(coinIcon) * 0.5f * iconScale);
     addBar();
+}
+
+// Two units from the right edge, unless the clock would then run under the level's pause button
+// in the corner (small screens, where the text is relatively wider): then the row moves left.
+float HUD::timeLabelX(float visibleWidth) const {
+    const float unit = static_cast<float>(Constants::getOffset());
+    const float x = visibleWidth - 2 * unit;
+    if (timeLabel == nullptr) return x;
+    timeLabel->setString("00:00");
+    const float textWidth = width(timeLabel);
+    timeLabel->setString("");
+    const float pause =
+        width(engine::Sprite::createWithSpriteFrameName(Constants::getInstance().pauseButtonSprite));
+    return std::min(x, visibleWidth - pause - 0.25f * unit - textWidth);
 }
 
 // Only the lives beyond the current one are drawn: life L shows L - 1 icons, the leftmost first.

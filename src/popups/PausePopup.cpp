@@ -19,8 +19,11 @@ PausePopup::PausePopup(GameScene* scene, int world, int level) : Popup(scene, wo
     setName("pause");
     const engine::Size vs = engine::Director::getInstance().getVisibleSize();
     const Constants& names = Constants::getInstance();
+    // 36 points on the medium images (unit 64), grown and shrunk with the unit like every other
+    // text: a fixed 36 filled the small screens and was a footnote under the large buttons.
+    const float titleSize = 36.0f * static_cast<float>(Constants::getOffset()) / 64.0f;
     engine::Label* title =
-        Utility::addLabel(Localization::getLocalizedString("pause_title"), names.subtitleFont, 36,
+        Utility::addLabel(Localization::getLocalizedString("pause_title"), names.subtitleFont, titleSize,
                           GameConfig::getInstance().getTextColor());
     if (title != nullptr) {
         title->setPosition((vs.width - title->getContentSize().width) / 2, 0.7f * vs.height);

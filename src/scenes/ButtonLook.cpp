@@ -23,6 +23,13 @@ void tintSelectedImage(engine::MenuItemSprite* item) {
     image->setColor(selectedTint);
 }
 
+float chosenTop(const engine::MenuItemSprite* item) {
+    const float top = item->getBoundingBox().getMaxY();
+    const engine::Node* image = item->getSelectedImage();
+    if (image == nullptr) return top;
+    return top + 0.5f * (image->getScale() - 1) * item->getBoundingBox().size.height;
+}
+
 void setButtonImages(engine::MenuItemSprite* item, const std::string& normalFrame,
                      const std::string& selectedFrame) {
     if (item == nullptr) return;

@@ -17,5 +17,8 @@ void tintSelectedImage(engine::MenuItemSprite* item);
 // current image) and tints the selected one.
 void setButtonImages(engine::MenuItemSprite* item, const std::string& normalFrame,
                      const std::string& selectedFrame);
+// The top edge of the item in its parent when it is chosen (its selected image grown); the
+// plain top edge for an item that has no selected image.
+float chosenTop(const engine::MenuItemSprite* item);
 // Lets the menu be walked with the keys and shows its first button selected.
 void enableKeyboardSelection(engine::Menu* menu);

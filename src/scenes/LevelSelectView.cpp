@@ -22,6 +22,8 @@ namespace {
 // Tag of the page change, so it never stops the main scene's slides of the view.
 constexpr int pageChangeTag = 0x4C53;
 constexpr float pageFadeSeconds = 0.15f;
+// Distance between neighbouring tiles, in tile widths.
+constexpr float tilePitch = 1.2f;
 
 bool isOverview(int page) { return page == LevelSelectView::_worldViewId; }
 
@@ -106,7 +108,9 @@ void LevelSelectView::showTiles() {
             [this, index](engine::Ref* sender) { menuTouchCallback(sender, index); });
         if (button == nullptr) continue;
         const engine::Size size = button->getContentSize();
-        const float x = size.width * static_cast<float>(index + 1) + vs.width / 10;
+        // Neighbours stand a little apart, so a chosen tile, grown about its centre, does not
+        // slide under the next one.
+        const float x = vs.width / 10 + size.width * (1 + tilePitch * static_cast<float>(index));
         button->setPosition(x, 0.5f * vs.height);
         stars->setPosition(x, 0.5f * vs.height - 0.5f * size.height);
         stars->setVisible(true);

@@ -1,5 +1,7 @@
 #include "scenes/MainScene.h"
 
+#include <algorithm>
+
 #include "audio/AudioPlayer.h"
 #include "config/Constants.h"
 #include "config/GameConfig.h"
@@ -81,8 +83,10 @@ void MainScene::initBackButton() {
     const engine::Size size = backButton->getContentSize();
     backButton->setRotation(-90);
     backButton->setLocalZOrder(10);
+    // Turned on its side the arrow stands as tall as it is wide; lifted by half its height only,
+    // a wide arrow hung below the bottom edge.
     backButton->setPosition(size.width + 0.1f * static_cast<float>(Constants::getOffset()),
-                            0.5f * size.height);
+                            0.5f * std::max(size.width, size.height));
     backButton->setOpacity(128);
     engine::Menu* menu = engine::Menu::createWithArray({backButton});
     menu->setPosition(engine::Vec2::ZERO);

@@ -29,7 +29,6 @@ bool MainView::init() {
     const engine::Size vs = engine::Director::getInstance().getVisibleSize();
     const Constants& names = Constants::getInstance();
     const int offset = Constants::getOffset();
-    addTitle();
     // One menu for all buttons, so the keys walk play, the sharing targets and settings.
     menu = engine::Menu::create();
     menu->setPosition(engine::Vec2::ZERO);
@@ -39,6 +38,7 @@ bool MainView::init() {
                                  [this](engine::Ref* sender) { menuPlayCallback(sender); });
     tintSelectedImage(play);
     menu->addChild(play);
+    addTitle(play == nullptr ? 0 : chosenTop(play));
     addSharingButtons();
     engine::MenuItemSprite* settings = Utility::addSpriteButton(
         names.settingsButtonSprite,
@@ -49,7 +49,7 @@ bool MainView::init() {
     return true;
 }
 
-void MainView::addTitle() {
+void MainView::addTitle(float playTop) {
     const engine::Size vs = engine::Director::getInstance().getVisibleSize();
     MainSceneConfig* config = GameConfig::getInstance().getMainSceneConfig();
     engine::Label* title =
@@ -60,7 +60,10 @@ void MainView::addTitle() {
     float scale = 1;
     if (width > vs.width) scale = 0.9f * vs.width / width;
     title->setScale(scale);
-    title->setPosition(0.5f * vs.width - 0.5f * width * scale, 0.6f * vs.height);
+    // The play art is taller than a tenth of the screen, so at 0.6 of the height the title's
+    // descenders ran into it; it stands on the button's top edge instead where they would meet.
+    const float gap = 0.1f * static_cast<float>(Constants::getOffset());
+    title->setPosition(0.5f * vs.width - 0.5f * width * scale, std::max(0.6f * vs.height, playTop + gap));
     title->setAlignment(engine::TextHAlignment::CENTER);
     addChild(title, 2);
 }

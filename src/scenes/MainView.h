@@ -32,7 +32,8 @@ public:
 protected:
     explicit MainView(MainScene* owner) : scene(owner) {}
     bool init() override;
-    void addTitle();
+    // `playTop` is the top edge of the play button when chosen, which the title must clear.
+    void addTitle(float playTop);
     void addSharingButtons();
 
     MainScene* scene;

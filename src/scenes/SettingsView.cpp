@@ -5,6 +5,7 @@
 #include "config/GameConfig.h"
 #include "config/Localization.h"
 #include "engine/platform/Director.h"
+#include "engine/scene/DrawNode.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/ScrollView.h"
@@ -65,10 +66,21 @@ void SettingsView::addCredits() {
     scrollView->setTouchEnabled(true);
     scrollView->setScrollBarEnabled(false);
     scrollView->setPosition(0.1f * vs.width, 0);
+    addCreditsBacking(vs);
     addChild(scrollView);
     if (credits == nullptr) return;
     credits->setPosition(0, scrollHeight - vs.height);
     scrollView->addChild(credits, 11);
+}
+
+void SettingsView::addCreditsBacking(const engine::Size& vs) {
+    // The dark credits ran straight over the hills, trees and the standing figure and could not
+    // be read; a light veil under the scroll area keeps the scenery and lifts the text off it.
+    const float pad = 0.25f * static_cast<float>(Constants::getOffset());
+    auto* backing = engine::DrawNode::create();
+    backing->drawSolidRect(engine::Vec2(0.1f * vs.width - pad, 0),
+                           engine::Vec2(0.8f * vs.width + pad, vs.height), engine::Color4F(1, 1, 1, 0.6f));
+    addChild(backing);
 }
 
 void SettingsView::showPage() {

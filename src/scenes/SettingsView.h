@@ -31,6 +31,7 @@ protected:
     SettingsView() = default;
     bool init() override;
     void addCredits();
+    void addCreditsBacking(const engine::Size& visible);
 
     engine::MenuItemSprite* musicButton = nullptr;
     engine::MenuItemSprite* fxButton = nullptr;

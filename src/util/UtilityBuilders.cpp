@@ -1,4 +1,6 @@
 // The label, button, audio-switch and crash-cloud builders of Utility.
+#include <algorithm>
+
 #include "config/Constants.h"
 #include "config/GameConfig.h"
 #include "engine/platform/Director.h"
@@ -10,9 +12,13 @@
 
 namespace {
 
+// Quarter-unit texts (HUD counters, hints, reward and revive lines) came out 8 points high with
+// the small images, a size no player can read on a 480x320 screen.
+constexpr float minimumFontSize = 12;
+
 engine::Label* createLabel(const std::string& text, const std::string& font, float size) {
-    return engine::Label::createWithTTF(text, font, size, engine::Size::ZERO, engine::TextHAlignment::LEFT,
-                                        engine::TextVAlignment::TOP);
+    return engine::Label::createWithTTF(text, font, std::max(size, minimumFontSize), engine::Size::ZERO,
+                                        engine::TextHAlignment::LEFT, engine::TextVAlignment::TOP);
 }
 
 // The two switches stand u/2 below and above the middle of the screen, u from its right edge.

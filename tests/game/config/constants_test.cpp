@@ -35,6 +35,28 @@ TEST(Constants, TileUnitByVisibleWidth) {
     }
 }
 
+// Fixed height on a screen wider than the folder's art: the visible width grows with the aspect,
+// but the art (and so the unit) is that of the chosen folder.
+TEST(Constants, TileUnitFollowsTheChosenFolder) {
+    engine::FileUtils::getInstance().setSearchPaths({testing_support::fixture("config/full")});
+    struct Case {
+        const char* folder;
+        float width;
+        int unit;
+    };
+    const Case cases[] = {
+        {"small", 569, 32},     // 16:9 at 320 points high
+        {"large", 2275, 128},   // 16:9 at 1280 points high
+        {"unlisted", 569, 64},  // a folder the configuration does not know: the visible width
+        {"", 961, 128},
+    };
+    for (const Case& c : cases) {
+        Constants::getInstance().setTileSizeIdentifier(c.folder);
+        visibleWidth(c.width);
+        EXPECT_EQ(Constants::getOffset(), c.unit) << c.folder << " at " << c.width << " points";
+    }
+}
+
 TEST(Constants, VocabularyAndResourceNames) {
     engine::FileUtils::getInstance().setSearchPaths({testing_support::fixture("config/full")});
     Constants& constants = Constants::getInstance();

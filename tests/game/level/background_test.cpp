@@ -3,6 +3,7 @@
 // world 1 has three images but two ratios.
 #include <gtest/gtest.h>
 
+#include "config/Constants.h"
 #include "config/GameConfig.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Director.h"
@@ -29,10 +30,14 @@ protected:
         }
         return found;
     }
-    // The director at a screen whose width gives the wanted tile unit at content scale 1.
+    // The director at a screen whose width gives the wanted tile unit at content scale 1, with
+    // the image folder start-up chooses for it (the folder sets the unit).
     static void screenOfWidth(float width) {
         engine::Director::getInstance().setDesignResolutionSize(width, width * 2 / 3,
                                                                 engine::ResolutionPolicy::FIXED_HEIGHT);
+        Constants::getInstance().setTileSizeIdentifier(width <= 480   ? "small"
+                                                       : width <= 960 ? "medium"
+                                                                      : "large");
     }
 };
 

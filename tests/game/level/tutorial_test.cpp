@@ -34,7 +34,7 @@ TEST_F(TutorialTest, TheLabelWaitsHiddenInTheObjectLayer) {
     EXPECT_FALSE(showing());
     EXPECT_EQ(label->getParent(), scene->getGameLayer());
     EXPECT_EQ(label->getLocalZOrder(), 2);
-    EXPECT_FLOAT_EQ(label->getFontSize(), 8);  // tile unit 32 / 4
+    EXPECT_FLOAT_EQ(label->getFontSize(), 12);  // tile unit 32 / 4, raised to the readable minimum
     step(5);
     EXPECT_FALSE(showing());  // no hint within 100 points of the start
 }
