@@ -127,6 +127,9 @@ void Block::aboveCollisionCallback(const CollisionTile&, const engine::Rect& ove
 
 void Block::belowCollisionCallback(const CollisionTile&, const engine::Rect& overlap) {
     if (getCanAttack()) {
+        // Broken: it hurts no more, and its frame step stops so that the spin-out runs once
+        // instead of restarting every frame while the block overlaps the floor.
+        setDisabled(true);
         showDestroyAnimationAndRemove();
         return;
     }

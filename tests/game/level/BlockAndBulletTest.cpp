@@ -69,6 +69,18 @@ TEST_F(BlockAndBulletTest, ACrusherFallsWhenThePlayerIsStrictlyWithinTwoTileUnit
     EXPECT_EQ(within->getParent(), nullptr);
 }
 
+TEST_F(BlockAndBulletTest, ACrusherThatBrokeOnLandingHurtsNoMore) {
+    const engine::RefPtr<Block> crusher(block("crusher", player()->getPositionX() + 40, 60));
+    for (int frame = 0; frame < 600 && crusher->getRotation() == 0; ++frame) step(1);
+    ASSERT_NE(crusher->getRotation(), 0);  // it landed and spins out
+    const float spinning = crusher->getRotation();
+    player()->setHit(0);
+    player()->setPosition(crusher->getPosition());
+    step(3);
+    EXPECT_EQ(player()->getLife(), 3);
+    EXPECT_LT(crusher->getRotation(), spinning);  // the same spin-out goes on
+}
+
 TEST_F(BlockAndBulletTest, TouchingABlockHurtsAndStrikesPassItBy) {
     player()->setHit(0);
     Block* mover = block("mover", 100, 40);
