@@ -51,7 +51,7 @@ void GameScene::updateTutorial() {
     if (group == nullptr || tutorialLabel->isVisible()) return;
     const float scale = engine::Director::getInstance().getContentScaleFactor();
     const float playerX = player->getPositionX();
-    for (const engine::ValueMap& object : std::vector<engine::ValueMap>(group->getObjects())) {
+    for (const engine::ValueMap& object : group->getObjects()) {
         // An object without its place or text cannot be shown; the content check names it.
         if (object.count("x") == 0 || object.count("y") == 0 || object.count("name") == 0) continue;
         const float x = static_cast<float>(engine::valueAsInt(object, "x")) * scale;
