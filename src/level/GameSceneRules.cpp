@@ -92,6 +92,7 @@ void GameScene::upgradePlayer(int figure) {
     const engine::RefPtr<Player> old(player);
     const engine::Vec2 p = old->getPosition();
     old->setDisabled(true);
+    old->removeAmmo();
     old->removeFromParent();
     player = figurePlayer;
     player->setPosition(p);

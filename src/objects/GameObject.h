@@ -50,6 +50,7 @@ public:
     virtual void setObstacle(ObstacleStateEnum value) = 0;
     virtual bool decreaseLife();
     virtual bool increaseLife();
+    // Leaves the level together with the object's own bullets.
     virtual void removeObject();
     virtual void showDestroyAnimationAndRemove();
     virtual bool shootOrAttackCollision(GameObject* attacker) = 0;
@@ -109,6 +110,9 @@ public:
     void stopAllMovmentAnimations();
     void showHitAnimation();
     void shootBullet(Bullet* bullet, HeadingStateEnum heading);
+    // Takes the object's bullets out of the object layer and forgets them: once their owner has
+    // gone nobody fires, pools or steers them, and the pointers would outlive the nodes.
+    void removeAmmo();
 
 protected:
     GameObject();

@@ -7,7 +7,15 @@
 #include "objects/Bullet.h"
 #include "objects/GameObject.h"
 
-void GameObject::removeObject() { removeFromParent(); }
+void GameObject::removeObject() {
+    removeAmmo();
+    removeFromParent();
+}
+
+void GameObject::removeAmmo() {
+    for (Bullet* bullet : ammoVector) bullet->removeFromParent();
+    ammoVector.clear();
+}
 
 void GameObject::showDestroyAnimationAndRemove() {
     const float y = getPositionY();

@@ -1,6 +1,7 @@
 // Enemies in a running arena: contact, lunges, volleys, sleeping and surviving a strike.
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "game/level/LevelHarness.h"
 #include "level/GameScene.h"
 #include "objects/Bullet.h"
@@ -96,6 +97,20 @@ TEST_F(EnemyBehaviourTest, AFoeBulletThatLeavesTheMapReturnsToItsPool) {
     ASSERT_NE(backwards, nullptr);
     EXPECT_FALSE(backwards->isVisible());
     EXPECT_GT(backwards->getPositionX(), 960);
+}
+
+TEST_F(EnemyBehaviourTest, ADestroyedShooterTakesItsBulletsWithIt) {
+    player()->setHit(protectedForever);
+    const engine::RefPtr<Enemy> shooter(enemy("shooter", 250, 32));
+    std::vector<engine::RefPtr<Bullet>> bullets;
+    for (Bullet* bullet : shooter->getAmmoVector()) bullets.emplace_back(bullet);
+    ASSERT_EQ(bullets.size(), 2u);
+    step(10);  // a volley in flight
+    scene->destroyGameObject(shooter.get());
+    step(60);
+    EXPECT_EQ(shooter->getParent(), nullptr);
+    EXPECT_TRUE(shooter->getAmmoVector().empty());
+    for (const engine::RefPtr<Bullet>& bullet : bullets) EXPECT_EQ(bullet->getParent(), nullptr);
 }
 
 TEST_F(EnemyBehaviourTest, AnEnemySleepsFromExactlyOneScreenAway) {

@@ -4,6 +4,7 @@
 #include "engine/platform/Director.h"
 #include "game/level/LevelHarness.h"
 #include "level/GameScene.h"
+#include "objects/Bullet.h"
 #include "objects/Enemy.h"
 #include "objects/Player.h"
 #include "objects/Upgrade.h"
@@ -38,6 +39,20 @@ TEST_F(PlayerRulesTest, AnUpgradedFigureFallsBackToFigureZeroUnprotected) {
     EXPECT_EQ(player()->getHit(), 0);
     scene->playerHitByEnemyCallback();
     EXPECT_EQ(player()->getLife(), 2);
+}
+
+TEST_F(PlayerRulesTest, AFigureChangeTakesTheOldFigureBulletsAway) {
+    start();
+    scene->upgradePlayer(1);
+    ASSERT_EQ(player()->getAmmoVector().size(), 1u);
+    const engine::RefPtr<Bullet> bullet(player()->getAmmoVector()[0]);
+    ASSERT_EQ(bullet->getParent(), scene->getGameLayer());
+    player()->prepareToShoot();
+    step(2);  // in flight when the figure changes
+    scene->upgradePlayer(0);
+    EXPECT_EQ(bullet->getParent(), nullptr);
+    step(2);
+    EXPECT_EQ(player()->getId(), 0);
 }
 
 TEST_F(PlayerRulesTest, AFigureUpgradeWithoutAPrototypeIsIgnored) {
