@@ -188,7 +188,7 @@ void GameScene::gameOverCallback(bool won) {
     Gamedata& data = Gamedata::getInstance();
     data.setPlayerId(player->getId());
     if (won) {
-        data.setPlayerTotalCash(data.getPlayerTotalCash() + coinsCollected);
+        data.addPlayerTotalCash(coinsCollected);
         data.setStarMap(world, level, coinsCollected == coinsTotal, enemiesKilled == enemiesTotal,
                         player->getLife() == configuredLife());
     }

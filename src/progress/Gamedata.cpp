@@ -137,6 +137,10 @@ void Gamedata::setPlayerTotalCash(int cash) {
     UserDefaults::saveCashToUserdefaults(cash);
 }
 
+void Gamedata::addPlayerTotalCash(int amount) {
+    setPlayerTotalCash(saturate(int64_t{playerTotalCash} + amount));
+}
+
 void Gamedata::setRevive() {
     int multiply = GameConfig::getInstance().getGameplayConfig().revive_multiply;
     playerTotalCash = saturate(int64_t{playerTotalCash} - playerReviveCash);

@@ -34,6 +34,8 @@ public:
     void setStarMap(int world, int level, bool first, bool second, bool third);
 
     void setPlayerTotalCash(int cash);
+    // Adds earned money and stores it; the sum holds at the int limits instead of wrapping.
+    void addPlayerTotalCash(int amount);
     // Pays the revive price and multiplies it; both new values are written at once, so quitting
     // right after a revive cannot give the money back.
     void setRevive();

@@ -1,5 +1,7 @@
 // The rules around the player through a running arena: hits and their protection, figure
 // changes, falling out, the revive and the end of a level.
+#include <limits>
+
 #include "engine/base/RefPtr.h"
 #include "engine/platform/Director.h"
 #include "game/level/LevelHarness.h"
@@ -124,6 +126,19 @@ TEST_F(PlayerRulesTest, TheFinishCountsOnce) {
     scene->gameOverCallback(true);
     scene->gameOverCallback(true);
     EXPECT_EQ(Gamedata::getInstance().getPlayerTotalCash(), 6);
+}
+
+TEST_F(PlayerRulesTest, WinningWithTheMostMoneyKeepsItInsteadOfWrapping) {
+    const int most = std::numeric_limits<int>::max();
+    Gamedata::getInstance().setPlayerTotalCash(most - 1);
+    start(0, 0);
+    step(5);
+    scene->increaseMoney();
+    scene->increaseMoney();
+    scene->gameOverCallback(true);
+    EXPECT_EQ(Gamedata::getInstance().getPlayerTotalCash(), most);
+    Gamedata::getInstance().loadData();
+    EXPECT_EQ(Gamedata::getInstance().getPlayerTotalCash(), most);
 }
 
 TEST_F(PlayerRulesTest, FallingOutWithoutMoneyLosesTheLevel) {
