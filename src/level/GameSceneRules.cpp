@@ -174,7 +174,8 @@ void GameScene::playerLost() {
 }
 
 void GameScene::offerRevive() {
-    stopAllActions();  // also drops the pending re-enabling of struck enemies
+    // The scene's own actions (the re-enabling of struck enemies) run on: dropped, they would leave
+    // such an enemy frozen for good after a revive, never to be destroyed, and the enemy star lost.
     outcome = OutcomeEnum::LOST;
     showRevivePopup();
 }

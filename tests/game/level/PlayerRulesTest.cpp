@@ -170,6 +170,23 @@ TEST_F(PlayerRulesTest, FallingOutWithMoneyOffersARevive) {
     EXPECT_EQ(Gamedata::getInstance().getPlayerReviveCash(), 40);
 }
 
+TEST_F(PlayerRulesTest, AStruckEnemyComesBackAfterARevive) {
+    Gamedata::getInstance().setPlayerTotalCash(Gamedata::getInstance().getPlayerReviveCash());
+    start();
+    step(20);
+    auto* tough = static_cast<Enemy*>(place("tough", 400, 32));
+    scene->destroyGameObject(tough);
+    ASSERT_TRUE(tough->getDisabled());
+    player()->setPosition(engine::Vec2(300, -1));
+    step(1);
+    ASSERT_EQ(scene->getOutcome(), GameScene::OutcomeEnum::LOST);
+    scene->resumeSceneCallback(GameScene::REVIVE_BOUGHT);
+    step(121);
+    EXPECT_FALSE(tough->getDisabled());
+    scene->destroyGameObject(tough);
+    EXPECT_EQ(scene->getEnemiesKilled(), 1);
+}
+
 TEST_F(PlayerRulesTest, PausingStopsTheLoopAndResumingGoesOn) {
     start();
     step(10);
