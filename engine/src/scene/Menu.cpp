@@ -8,6 +8,13 @@
 
 namespace engine {
 
+namespace {
+
+// Hidden and disabled items neither take touches nor the keyboard selection.
+bool selectable(const MenuItem& item) { return item.isEnabled() && item.isVisible(); }
+
+}  // namespace
+
 Menu* Menu::create() { return createWithArray({}); }
 
 Menu* Menu::createWithArray(const std::vector<MenuItem*>& items) {
@@ -57,16 +64,18 @@ std::vector<MenuItem*> Menu::items() const {
 
 std::vector<MenuItem*> Menu::enabledItems() const {
     std::vector<MenuItem*> found = items();
-    std::erase_if(found, [](const MenuItem* item) { return !item->isEnabled() || !item->isVisible(); });
+    std::erase_if(found, [](const MenuItem* item) { return !selectable(*item); });
     return found;
 }
 
-// The front-most item under the touch: later children are drawn on top.
+// The front-most item under the touch: later children are drawn on top. Walks the children in
+// place, since a held finger asks this on every move.
 MenuItem* Menu::itemForTouch(Touch* touch) const {
     const Vec2 local = convertToNodeSpace(touch->getLocation());
-    const std::vector<MenuItem*> candidates = enabledItems();
-    for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
-        if ((*it)->rect().containsPoint(local)) return *it;
+    const std::vector<Node*>& children = getChildren();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        auto* item = dynamic_cast<MenuItem*>(*it);
+        if (item && selectable(*item) && item->rect().containsPoint(local)) return item;
     }
     return nullptr;
 }
