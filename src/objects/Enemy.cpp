@@ -115,7 +115,9 @@ void Enemy::updateLunge() {
         velocity.y += static_cast<float>(ySpeed * 0.15) * a * a / 100;
         onGround = false;
     }
-    attackCounter -= 1;
+    // It rests at -1: only 100 and "below 0" matter, and an idle lunger counting down for good
+    // would pass the int limit.
+    if (attackCounter >= 0) attackCounter -= 1;
     if (lungeTriggered()) attack();
 }
 

@@ -63,6 +63,7 @@ TEST_F(EnemyBehaviourTest, ALungerWithThePlayerBehindItDoesNotLunge) {
         step(1);
         EXPECT_NE(lunger->getAttackCounter(), 100);
     }
+    EXPECT_EQ(lunger->getAttackCounter(), -1);  // resting, not counting down without end
 }
 
 TEST_F(EnemyBehaviourTest, AShooterFiresEveryBulletAtRestForwardsAndBackwards) {
