@@ -12,6 +12,7 @@
 #include "progress/Gamedata.h"
 #include "scenes/ButtonLook.h"
 #include "scenes/MainScene.h"
+#include "scenes/TextBacking.h"
 #include "util/Utility.h"
 
 MainView* MainView::createLayer(MainScene* scene) {
@@ -93,6 +94,7 @@ void MainView::addSharingButtons() {
         if (label == nullptr) continue;
         label->setPosition(position.x - 0.6f * size.width - label->getContentSize().width,
                            position.y - 0.25f * size.height);
+        addTextBacking(label, 0.05f * static_cast<float>(offset));
         label->setVisible(!Gamedata::getInstance().getSharingReward(targets[i].title));
         addChild(label, 2);
     }

@@ -11,6 +11,7 @@
 #include "engine/scene/ScrollView.h"
 #include "scenes/AudioSwitches.h"
 #include "scenes/ButtonLook.h"
+#include "scenes/TextBacking.h"
 #include "util/Utility.h"
 
 namespace {
@@ -75,11 +76,11 @@ void SettingsView::addCredits() {
 
 void SettingsView::addCreditsBacking(const engine::Size& vs) {
     // The dark credits ran straight over the hills, trees and the standing figure and could not
-    // be read; a light veil under the scroll area keeps the scenery and lifts the text off it.
+    // be read; the veil covers the whole scroll area, as the text moves through it.
     const float pad = 0.25f * static_cast<float>(Constants::getOffset());
     auto* backing = engine::DrawNode::create();
     backing->drawSolidRect(engine::Vec2(0.1f * vs.width - pad, 0),
-                           engine::Vec2(0.8f * vs.width + pad, vs.height), engine::Color4F(1, 1, 1, 0.6f));
+                           engine::Vec2(0.8f * vs.width + pad, vs.height), textBackingColor());
     addChild(backing);
 }
 
