@@ -1,9 +1,8 @@
 #include "level/LevelLaunch.h"
 
-#include "app/LaunchHooks.h"
-
 #include <cstdio>
 
+#include "app/LaunchHooks.h"
 #include "engine/scene/Scene.h"
 #include "level/BootLoading.h"
 #include "level/GameScene.h"
