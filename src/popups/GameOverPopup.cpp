@@ -87,8 +87,11 @@ void GameOverPopup::showGameoverPopup(const std::string& title, const std::strin
         const float height = textLabel->getContentSize().height;
         const float titleY = titleLabel != nullptr ? titleLabel->getPositionY() : 0.7f * vs.height;
         addCentredLabel(textLabel, titleY - 4 * height);
-        // Wide enough for a sentence, tall enough for a few wrapped lines.
+        // Wide enough for a sentence, tall enough for a few wrapped lines. The box is centred
+        // with its lines: placed by the unwrapped width, a long text wrapped into the left half.
         textLabel->setDimensions(0.5f * vs.width, 4 * height);
+        textLabel->setAlignment(engine::TextHAlignment::CENTER);
+        textLabel->setPositionX(0.25f * vs.width);
     }
     if (showStars) addStars(worldIndex, levelIndex);
 }

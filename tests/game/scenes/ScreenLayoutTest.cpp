@@ -1,12 +1,16 @@
 // What a player sees on the smallest screen: nothing overlaps, nothing is too small to read.
+#include <algorithm>
 #include <vector>
 
+#include "config/GameConfig.h"
+#include "config/Localization.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
 #include "game/scenes/MenuHarness.h"
 #include "level/GameScene.h"
 #include "level/HUD.h"
+#include "popups/GameOverPopup.h"
 #include "scenes/LevelSelectView.h"
 #include "scenes/MainScene.h"
 #include "scenes/MainView.h"
@@ -85,4 +89,22 @@ TEST_F(ScreenLayoutTest, LevelClockIsReadableAndClearOfThePauseButton) {
     ASSERT_EQ(buttons.size(), 1u);  // the pause button, the only button of a running level
     EXPECT_LT(screenBox(clock).getMaxX(), screenBox(buttons.front()).getMinX());
     EXPECT_LE(screenBox(clock).getMaxX(), 480);
+}
+
+TEST_F(ScreenLayoutTest, TheLastWinsWrappedTextIsCentred) {
+    GameConfig& config = GameConfig::getInstance();
+    const int world = config.getWorldCount() - 1;
+    GameScene* level = playLevel(world, config.getLevelCountForWorld(world) - 1);
+    ASSERT_NE(level, nullptr);
+    level->gameOverCallback(true);
+    std::vector<engine::Label*> labels;
+    collect(level, labels);
+    const std::string text = Localization::getLocalizedString("last_level");
+    const auto found = std::find_if(labels.begin(), labels.end(),
+                                    [&](const engine::Label* l) { return l->getString() == text; });
+    ASSERT_NE(found, labels.end());
+    const engine::Rect box = screenBox(*found);
+    // The sentence is wider than the half-screen box and wraps; its lines stand about the middle.
+    EXPECT_NEAR(box.origin.x + box.size.width / 2, 240, 1);
+    EXPECT_EQ((*found)->getHorizontalAlignment(), engine::TextHAlignment::CENTER);
 }
