@@ -244,6 +244,9 @@ void GameScene::menuPauseCallback(engine::Ref*) {
 }
 
 void GameScene::applicationDidEnterBackground() {
+    // An ended level has nothing left to run: restarted under its end popup, it could be lost
+    // again and offer a paid revive after a win.
+    if (levelEnded) return;
     if (paused) {
         startPlaying();
     } else {

@@ -207,6 +207,20 @@ TEST_F(PlayerRulesTest, GoingToTheBackgroundPausesAPlayingLevelAndResumesAPaused
     EXPECT_FALSE(scene->isPaused());
 }
 
+TEST_F(PlayerRulesTest, AnEndedLevelStaysOverThroughTheBackground) {
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won);
+        start();
+        step(5);
+        scene->gameOverCallback(won);
+        scene->applicationDidEnterBackground();
+        EXPECT_TRUE(scene->isPaused());
+        step(5);
+        EXPECT_EQ(scene->getOutcome(), won ? GameScene::OutcomeEnum::WON : GameScene::OutcomeEnum::LOST);
+        engine::Director::getInstance().reset();
+    }
+}
+
 TEST_F(PlayerRulesTest, AnUpgradeWithoutActionIsInert) {
     start();
     step(5);
