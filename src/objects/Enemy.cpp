@@ -10,6 +10,13 @@
 #include "objects/TileHelper.h"
 #include "util/Utility.h"
 
+namespace {
+
+// Outside the animation tags (AnimationHelper), so the squash before a shot is never taken for one.
+constexpr int shootSquashTag = 400;
+
+}  // namespace
+
 Enemy::Enemy() : soundCounter(Utility::randomValueBetween(20, 500)) {
     headingState = LEFT;
     movementState = MOVE;
@@ -96,11 +103,15 @@ void Enemy::updateShoot() {
         return;
     }
     if (canMove) velocity = engine::Vec2::ZERO;
-    // Until a bullet is fired the counter stays at 0, so every frame starts another squash.
-    runAction(engine::Sequence::create(
+    // Until a bullet is fired the counter stays at 0; one squash at a time leads to the shot, and
+    // a new one every frame would only pile up squashes fighting over the scale.
+    if (getActionByTag(shootSquashTag) != nullptr) return;
+    engine::Action* squash = engine::Sequence::create(
         {engine::ScaleTo::create(0.025f, 0.9f), engine::ScaleTo::create(0.025f, 1.1f),
          engine::ScaleTo::create(0.025f, 0.9f), engine::ScaleTo::create(0.025f, 1.0f),
-         engine::CallFunc::create([this] { prepareToShoot(); })}));
+         engine::CallFunc::create([this] { prepareToShoot(); })});
+    squash->setTag(shootSquashTag);
+    runAction(squash);
 }
 
 void Enemy::updateLunge() {

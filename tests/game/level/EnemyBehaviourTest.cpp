@@ -83,6 +83,15 @@ TEST_F(EnemyBehaviourTest, AShooterFiresEveryBulletAtRestForwardsAndBackwards) {
     EXPECT_LE(shooter->getActionCounter(), 350);
 }
 
+TEST_F(EnemyBehaviourTest, AShooterWaitingForItsShotSquashesOnceAtATime) {
+    player()->setHit(protectedForever);
+    Enemy* shooter = enemy("shooter", 250, 32);
+    step(1);
+    const size_t running = shooter->getNumberOfRunningActions();
+    step(4);  // still within the 0.1 s squash
+    EXPECT_EQ(shooter->getNumberOfRunningActions(), running);
+}
+
 TEST_F(EnemyBehaviourTest, AFoeBulletThatLeavesTheMapReturnsToItsPool) {
     player()->setHit(protectedForever);
     player()->setPosition(engine::Vec2(700, 44));
