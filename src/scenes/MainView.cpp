@@ -113,7 +113,7 @@ void MainView::menuShareCallback(engine::Ref*, int index) {
     Gamedata& data = Gamedata::getInstance();
     if (data.getSharingReward(target.title)) return;
     // A target without a reward in the file grants nothing rather than taking money away.
-    data.setPlayerTotalCash(data.getPlayerTotalCash() + std::max(0, target.reward));
+    data.addPlayerTotalCash(std::max(0, target.reward));
     data.setSharingReward(target.title);
 }
 

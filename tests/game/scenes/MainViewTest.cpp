@@ -1,4 +1,6 @@
 // The main view's buttons and the one-time rewards of the sharing targets.
+#include <limits>
+
 #include "app/GameApplication.h"
 #include "config/GameConfig.h"
 #include "engine/platform/SettingsStore.h"
@@ -49,6 +51,13 @@ TEST_F(MainViewTest, ASharingTargetOpensItsAddressEveryTimeAndRewardsOnce) {
     engine::SettingsStore& store = engine::SettingsStore::getInstance();
     EXPECT_EQ(store.getIntegerForKey(" player_cash", -1), 10 + targets[0].reward);
     EXPECT_TRUE(store.getBoolForKey("rewards" + targets[0].title, false));
+}
+
+TEST_F(MainViewTest, ARewardOnTheMostMoneyKeepsItInsteadOfWrapping) {
+    ASSERT_GT(GameConfig::getInstance().getSharingconfig().at(0).reward, 0);
+    Gamedata::getInstance().setPlayerTotalCash(std::numeric_limits<int>::max());
+    tap(button(open(), 1));
+    EXPECT_EQ(Gamedata::getInstance().getPlayerTotalCash(), std::numeric_limits<int>::max());
 }
 
 TEST_F(MainViewTest, AGrantedRewardsLabelIsHiddenFromTheNextBuildOn) {
