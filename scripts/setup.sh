@@ -13,6 +13,14 @@ done
 if ((${#missing[@]})); then
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+  # Another apt (an unattended upgrade, say) may hold the lock: wait for it rather than fail.
+  apt() {
+    for _ in $(seq 1 60); do
+      DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=60 "$@" && return 0
+      sleep 10
+    done
+    return 1
+  }
+  apt update
+  apt install -y --no-install-recommends "${missing[@]}"
 fi
