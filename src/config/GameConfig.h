@@ -21,6 +21,9 @@ class JsonNode;
 class GameConfig {
 public:
     static GameConfig& getInstance();
+    // The next getInstance() reads the files afresh; tests use it to start each case afresh.
+    // Constants and Gamedata read the configuration when they are built: drop them as well.
+    static void destroyInstance();
     virtual ~GameConfig() = default;
     GameConfig(const GameConfig&) = delete;
     GameConfig& operator=(const GameConfig&) = delete;
