@@ -2,7 +2,7 @@
 
 #include "config/Constants.h"
 #include "engine/scene/TileMap.h"
-#include "level/GameScene.h"
+#include "objects/LevelContext.h"
 #include "objects/Bullet.h"
 #include "objects/Player.h"
 #include "objects/TileHelper.h"
@@ -32,11 +32,11 @@ Block* Block::create(const std::string& frameName, float xSpeed, float ySpeed, b
     return block;
 }
 
-Block* Block::clone(GameScene* scene) const {
+Block* Block::clone(LevelContext* level) const {
     Block* block = create(type, xSpeed, ySpeed, canAttack, canMove, flipAnimationX, audio, animations);
     if (block == nullptr) return nullptr;
     block->bulletTypes = bulletTypes;
-    block->finishClone(scene, false);
+    block->finishClone(level, false);
     return block;
 }
 
@@ -60,9 +60,9 @@ void Block::updateCrusher(float dt) {
         addVelocity(dt);
         return;
     }
-    if (gameScene == nullptr) return;
+    if (levelContext == nullptr) return;
     const float reach = 2 * static_cast<float>(Constants::getOffset());
-    const float px = gameScene->getPlayerPosition().x;
+    const float px = levelContext->getPlayerPosition().x;
     if (getPositionX() - reach < px && px < getPositionX() + reach) attack();
 }
 
@@ -104,18 +104,18 @@ void Block::attack() {
 }
 
 bool Block::playerCollision() {
-    if (!GameObject::playerCollision() || gameScene == nullptr || gameScene->getPlayer() == nullptr)
+    if (!GameObject::playerCollision() || levelContext == nullptr || levelContext->getPlayer() == nullptr)
         return false;
-    if (Utility::getBoundingBox(gameScene->getPlayer()).intersectsRect(Utility::getBoundingBox(this))) {
-        gameScene->playerHitByEnemyCallback();
+    if (Utility::getBoundingBox(levelContext->getPlayer()).intersectsRect(Utility::getBoundingBox(this))) {
+        levelContext->playerHitByEnemyCallback();
     }
     return false;
 }
 
 bool Block::tileCollision() {
     if (!GameObject::tileCollision() || !getCanMove()) return false;
-    if (gameScene == nullptr || gameScene->getTileMap() == nullptr) return false;
-    engine::TileMap* map = gameScene->getTileMap();
+    if (levelContext == nullptr || levelContext->getTileMap() == nullptr) return false;
+    engine::TileMap* map = levelContext->getTileMap();
     TileHelper::collisionTile(this, map->getLayer(Constants::getInstance().tileLayerName), map->getMapSize(),
                               map->getTileSize());
     return false;

@@ -14,7 +14,7 @@ public:
                          const AnimationMap& animations);
 
     void update(float dt) override;
-    Block* clone(GameScene* scene) const override;
+    Block* clone(LevelContext* level) const override;
     void aboveCollisionCallback(const CollisionTile& tile, const engine::Rect& overlap) override;
     void belowCollisionCallback(const CollisionTile& tile, const engine::Rect& overlap) override;
     void setObstacle(ObstacleStateEnum value) override;

@@ -4,7 +4,7 @@
 
 #include "config/Constants.h"
 #include "engine/scene/TileMap.h"
-#include "level/GameScene.h"
+#include "objects/LevelContext.h"
 #include "objects/Player.h"
 #include "objects/TileHelper.h"
 #include "util/Utility.h"
@@ -34,10 +34,10 @@ Bullet* Bullet::create(const std::string& frameName, float xSpeed, float ySpeed,
     return bullet;
 }
 
-Bullet* Bullet::clone(GameScene* scene) const {
+Bullet* Bullet::clone(LevelContext* level) const {
     Bullet* bullet =
         create(type, xSpeed, ySpeed, bulletRotation, initialLifeTime, flipAnimationX, audio, animations);
-    if (bullet != nullptr) bullet->gameScene = scene;
+    if (bullet != nullptr) bullet->levelContext = level;
     return bullet;
 }
 
@@ -70,21 +70,21 @@ void Bullet::update(float dt) {
 }
 
 bool Bullet::playerCollision() {
-    if (!GameObject::playerCollision() || isFriend || gameScene == nullptr) return false;
-    Player* player = gameScene->getPlayer();
+    if (!GameObject::playerCollision() || isFriend || levelContext == nullptr) return false;
+    Player* player = levelContext->getPlayer();
     if (player == nullptr) return false;
     if (!Utility::getBoundingBox(player).intersectsRect(Utility::getBoundingBox(this))) return false;
     setDisabled(true);
     setVisible(false);
-    gameScene->explodeGameObject(this);
-    gameScene->playerHitByEnemyCallback();
+    levelContext->explodeGameObject(this);
+    levelContext->playerHitByEnemyCallback();
     return false;
 }
 
 bool Bullet::tileCollision() {
-    if (!GameObject::tileCollision() || gameScene == nullptr || gameScene->getTileMap() == nullptr)
+    if (!GameObject::tileCollision() || levelContext == nullptr || levelContext->getTileMap() == nullptr)
         return false;
-    engine::TileMap* map = gameScene->getTileMap();
+    engine::TileMap* map = levelContext->getTileMap();
     setOnGround(false);
     TileHelper::simpleCollisionTile(this, map->getLayer(Constants::getInstance().tileLayerName),
                                     map->getMapSize(), map->getTileSize(), 1.0f);
@@ -106,16 +106,16 @@ void Bullet::returnToPoolWhenOutside(const engine::TileMap* map) {
 
 void Bullet::simpleCollisionCallback() {
     setVisible(false);
-    if (gameScene != nullptr) gameScene->explodeGameObject(this);
+    if (levelContext != nullptr) levelContext->explodeGameObject(this);
 }
 
 void Bullet::collisionShoot() {
-    if (gameScene == nullptr) return;
-    for (const engine::RefPtr<engine::Node>& node : gameScene->getGameObjectVector()) {
+    if (levelContext == nullptr) return;
+    for (const engine::RefPtr<engine::Node>& node : levelContext->getGameObjectVector()) {
         auto* object = dynamic_cast<GameObject*>(node.get());
         if (object == nullptr || dynamic_cast<Player*>(object) != nullptr) continue;
         if (object->shootOrAttackCollision(this)) {
-            gameScene->destroyGameObject(object);
+            levelContext->destroyGameObject(object);
             setVisible(false);
             setDisabled(true);
         }

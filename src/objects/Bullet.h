@@ -19,7 +19,7 @@ public:
                           const AnimationMap& animations);
 
     void update(float dt) override;
-    Bullet* clone(GameScene* scene) const override;
+    Bullet* clone(LevelContext* level) const override;
     void simpleCollisionCallback() override;
     void setObstacle(ObstacleStateEnum value) override;
     bool shootOrAttackCollision(GameObject* attacker) override;

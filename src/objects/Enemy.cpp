@@ -4,7 +4,7 @@
 #include "config/Constants.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/TileMap.h"
-#include "level/GameScene.h"
+#include "objects/LevelContext.h"
 #include "objects/Bullet.h"
 #include "objects/Player.h"
 #include "objects/TileHelper.h"
@@ -49,10 +49,10 @@ Enemy* Enemy::create(const std::string& frameName, float xSpeed, float ySpeed, i
     return enemy;
 }
 
-Enemy* Enemy::clone(GameScene* scene) const {
+Enemy* Enemy::clone(LevelContext* level) const {
     Enemy* enemy = create(type, xSpeed, ySpeed, life, bulletTypes, gravity, canFly, canAttack, canJump,
                           canMove, flipAnimationX, audio, animations);
-    if (enemy != nullptr) enemy->finishClone(scene, false);
+    if (enemy != nullptr) enemy->finishClone(level, false);
     return enemy;
 }
 
@@ -133,8 +133,8 @@ void Enemy::updateLunge() {
 }
 
 bool Enemy::lungeTriggered() const {
-    if (gameScene == nullptr) return false;
-    const float px = gameScene->getPlayerPosition().x;
+    if (levelContext == nullptr) return false;
+    const float px = levelContext->getPlayerPosition().x;
     const float ex = getPositionX();
     const float w = getContentSize().width;
     if (headingState == RIGHT) return onGround && ex + w < px && px < ex + 2 * w;
@@ -173,9 +173,9 @@ void Enemy::updateMove(float dt) {
 void Enemy::faceThePlayer() {
     onGround = true;
     desiredPosition = getPosition();
-    if (gameScene == nullptr) return;
+    if (levelContext == nullptr) return;
     const engine::Vec2 e = getPosition();
-    const engine::Vec2 p = gameScene->getPlayerPosition();
+    const engine::Vec2 p = levelContext->getPlayerPosition();
     const bool mirrored = e.x < p.x || (e.x == p.x && e.y < p.y);
     setFlippedX(mirrored);
     headingState = mirrored ? RIGHT : LEFT;
@@ -184,8 +184,8 @@ void Enemy::faceThePlayer() {
 }
 
 bool Enemy::playerCollision() {
-    if (!GameObject::playerCollision() || gameScene == nullptr) return false;
-    Player* player = gameScene->getPlayer();
+    if (!GameObject::playerCollision() || levelContext == nullptr) return false;
+    Player* player = levelContext->getPlayer();
     if (player == nullptr) return false;
     const engine::Rect pb = Utility::getBoundingBox(player);
     const engine::Rect eb = Utility::getBoundingBox(this);
@@ -193,10 +193,10 @@ bool Enemy::playerCollision() {
     const engine::Rect i = Utility::calculateIntersection(pb, eb);
     const bool stomp = i.size.width * 3 > i.size.height && pb.origin.y - pb.size.height / 10 > eb.origin.y;
     if (stomp && player->getHit() <= 0 && player->getCanKillByJump()) {
-        gameScene->destroyGameObject(this);
+        levelContext->destroyGameObject(this);
         player->jumpFromObject();
     } else {
-        gameScene->playerHitByEnemyCallback();
+        levelContext->playerHitByEnemyCallback();
     }
     return false;
 }
@@ -208,8 +208,8 @@ bool Enemy::shootOrAttackCollision(GameObject* attacker) {
 
 bool Enemy::tileCollision() {
     if (!GameObject::tileCollision() || !getCanMove()) return false;
-    if (gameScene == nullptr || gameScene->getTileMap() == nullptr) return false;
-    engine::TileMap* map = gameScene->getTileMap();
+    if (levelContext == nullptr || levelContext->getTileMap() == nullptr) return false;
+    engine::TileMap* map = levelContext->getTileMap();
     const bool edgeMode = !(canJump || canFly) && !getCanAttack();
     TileHelper::collisionTile(this, map->getLayer(Constants::getInstance().tileLayerName), map->getMapSize(),
                               map->getTileSize(), edgeMode);

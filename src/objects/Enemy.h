@@ -16,7 +16,7 @@ public:
                          const std::string& audio, const AnimationMap& animations);
 
     void update(float dt) override;
-    Enemy* clone(GameScene* scene) const override;
+    Enemy* clone(LevelContext* level) const override;
     void aboveCollisionCallback(const CollisionTile& tile, const engine::Rect& overlap) override;
     void belowCollisionCallback(const CollisionTile& tile, const engine::Rect& overlap) override;
     void setObstacle(ObstacleStateEnum value) override;

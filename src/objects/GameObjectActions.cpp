@@ -36,10 +36,10 @@ void GameObject::showDestroyAnimationAndRemove() {
         {move, engine::Hide::create(), engine::CallFunc::create([this] { removeObject(); })}));
 }
 
-void GameObject::addAmmo(const std::string& bulletType, GameScene* scene, bool isFriend) {
+void GameObject::addAmmo(const std::string& bulletType, LevelContext* level, bool isFriend) {
     Bullet* prototype = GameConfig::getInstance().getBulletObject(bulletType);
     if (prototype == nullptr) return;  // the character check reports unknown bullet names
-    Bullet* bullet = prototype->clone(scene);
+    Bullet* bullet = prototype->clone(level);
     if (bullet == nullptr) return;
     bullet->setVisible(false);
     bullet->setIsFriend(isFriend);

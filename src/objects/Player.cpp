@@ -4,7 +4,7 @@
 #include "config/GameConfig.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/TileMap.h"
-#include "level/GameScene.h"
+#include "objects/LevelContext.h"
 #include "objects/Bullet.h"
 #include "objects/TileHelper.h"
 
@@ -40,10 +40,10 @@ Player* Player::create(const std::string& frameName, int32_t id, float xSpeed, f
     return player;
 }
 
-Player* Player::clone(GameScene* scene) const {
+Player* Player::clone(LevelContext* level) const {
     Player* player = create(type, id, xSpeed, ySpeed, canKillByJump, additionalButton, bulletTypes,
                             flipAnimationX, upgrade, animations);
-    if (player != nullptr) player->finishClone(scene, true);
+    if (player != nullptr) player->finishClone(level, true);
     return player;
 }
 
@@ -85,23 +85,23 @@ void Player::updateBullets() {
 }
 
 bool Player::tileCollision() {
-    if (!GameObject::tileCollision() || gameScene == nullptr || gameScene->getTileMap() == nullptr)
+    if (!GameObject::tileCollision() || levelContext == nullptr || levelContext->getTileMap() == nullptr)
         return false;
-    engine::TileMap* map = gameScene->getTileMap();
+    engine::TileMap* map = levelContext->getTileMap();
     TileHelper::collisionTile(this, map->getLayer(Constants::getInstance().tileLayerName), map->getMapSize(),
                               map->getTileSize());
     return false;
 }
 
 void Player::collisionHazardTiles() {
-    if (gameScene == nullptr || gameScene->getTileMap() == nullptr) return;
-    engine::TileMap* map = gameScene->getTileMap();
+    if (levelContext == nullptr || levelContext->getTileMap() == nullptr) return;
+    engine::TileMap* map = levelContext->getTileMap();
     TileHelper::simpleCollisionTile(this, map->getLayer(Constants::getInstance().hazardLayerName),
                                     map->getMapSize(), map->getTileSize(), 0.7f);
 }
 
 void Player::simpleCollisionCallback() {
-    if (gameScene != nullptr) gameScene->playerHitByEnemyCallback();
+    if (levelContext != nullptr) levelContext->playerHitByEnemyCallback();
 }
 
 void Player::attack() {
@@ -112,11 +112,11 @@ void Player::attack() {
 }
 
 void Player::collisionAttack() {
-    if (gameScene == nullptr) return;
-    for (const engine::RefPtr<engine::Node>& node : gameScene->getGameObjectVector()) {
+    if (levelContext == nullptr) return;
+    for (const engine::RefPtr<engine::Node>& node : levelContext->getGameObjectVector()) {
         auto* object = dynamic_cast<GameObject*>(node.get());
         if (object == nullptr || dynamic_cast<Player*>(object) != nullptr) continue;
-        if (object->shootOrAttackCollision(this)) gameScene->destroyGameObject(object);
+        if (object->shootOrAttackCollision(this)) levelContext->destroyGameObject(object);
     }
 }
 

@@ -16,7 +16,7 @@ public:
                           const std::string& upgrade, const AnimationMap& animations);
 
     void update(float dt) override;
-    Player* clone(GameScene* scene) const override;
+    Player* clone(LevelContext* level) const override;
     void aboveCollisionCallback(const CollisionTile& tile, const engine::Rect& overlap) override;
     void belowCollisionCallback(const CollisionTile& tile, const engine::Rect& overlap) override;
     void defaultCollisionCallback(const CollisionTile& tile, const engine::Rect& overlap) override;

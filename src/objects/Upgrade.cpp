@@ -3,7 +3,7 @@
 #include "audio/AudioPlayer.h"
 #include "config/GameConfig.h"
 #include "engine/actions/Actions.h"
-#include "level/GameScene.h"
+#include "objects/LevelContext.h"
 #include "objects/Player.h"
 #include "util/Utility.h"
 
@@ -21,9 +21,9 @@ Upgrade* Upgrade::create(const std::string& frameName, UpgradeActions actions,
     return upgrade;
 }
 
-Upgrade* Upgrade::clone(GameScene* scene) const {
+Upgrade* Upgrade::clone(LevelContext* level) const {
     Upgrade* upgrade = create(type, actions, animations);
-    if (upgrade != nullptr) upgrade->gameScene = scene;
+    if (upgrade != nullptr) upgrade->levelContext = level;
     return upgrade;
 }
 
@@ -34,26 +34,26 @@ void Upgrade::update(float) {
 }
 
 bool Upgrade::playerCollision() {
-    if (!GameObject::playerCollision() || gameScene == nullptr || gameScene->getPlayer() == nullptr)
+    if (!GameObject::playerCollision() || levelContext == nullptr || levelContext->getPlayer() == nullptr)
         return false;
-    Player* player = gameScene->getPlayer();
+    Player* player = levelContext->getPlayer();
     if (!Utility::getBoundingBox(player).intersectsRect(Utility::getBoundingBox(this))) return false;
     if (actions.life >= 1) {
         // At full life the upgrade stays for later.
         if (player->getLife() == GameConfig::getInstance().getGameplayConfig().player_life) return true;
         collect();
-        gameScene->increaseLife();
+        levelContext->increaseLife();
         playAudio();
         return true;
     }
     if (actions.money >= 1) {
         collect();
-        gameScene->increaseMoney();
+        levelContext->increaseMoney();
         playAudio();
         return true;
     }
     if (actions.gameover) {
-        gameScene->gameOverCallback(true);
+        levelContext->gameOverCallback(true);
         return true;
     }
     if (actions.playerId >= 1) return applyFigureChange();
@@ -61,9 +61,9 @@ bool Upgrade::playerCollision() {
 }
 
 bool Upgrade::applyFigureChange() {
-    if (gameScene->getPlayer()->getId() == actions.playerId) return true;
+    if (levelContext->getPlayer()->getId() == actions.playerId) return true;
     collect();
-    gameScene->upgradePlayer(actions.playerId);
+    levelContext->upgradePlayer(actions.playerId);
     playAudio();
     return true;
 }

@@ -14,7 +14,7 @@ public:
                            const AnimationMap& animations);
 
     void update(float dt) override;
-    Upgrade* clone(GameScene* scene) const override;
+    Upgrade* clone(LevelContext* level) const override;
     void setObstacle(ObstacleStateEnum value) override;
     bool shootOrAttackCollision(GameObject* attacker) override;
     bool playerCollision() override;

@@ -44,11 +44,18 @@ Entry starRecord(int world, const std::vector<int32_t>& stars) {
     return {worldKey(Constants::getInstance().starsKey, world), encodeRecord(stars)};
 }
 
+Gamedata* instance = nullptr;
+
 }  // namespace
 
 Gamedata& Gamedata::getInstance() {
-    static Gamedata instance;
-    return instance;
+    if (instance == nullptr) instance = new Gamedata();
+    return *instance;
+}
+
+void Gamedata::destroyInstance() {
+    delete instance;
+    instance = nullptr;
 }
 
 Gamedata::Gamedata() {

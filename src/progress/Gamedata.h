@@ -32,6 +32,8 @@ struct LevelEnd {
 class Gamedata {
 public:
     static Gamedata& getInstance();
+    // The next getInstance() builds a fresh one; tests use it to start each case afresh.
+    static void destroyInstance();
     Gamedata(const Gamedata&) = delete;
     Gamedata& operator=(const Gamedata&) = delete;
 
@@ -84,7 +86,7 @@ public:
 
 private:
     Gamedata();
-    ~Gamedata() = default;
+    virtual ~Gamedata() = default;
     // Adds the worlds and levels the tables lack (world 0 and every first level unlocked).
     void fitToCatalogue();
     void addCash(int amount);
