@@ -6,6 +6,7 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
+#include "objects/LevelContext.h"
 
 namespace engine {
 class DrawNode;
@@ -30,7 +31,7 @@ class Popup;
 //
 // The layer owns nothing directly: every node is a child in the scene graph, and the pointer
 // members are non-owning references to such children.
-class GameScene : public engine::Layer {
+class GameScene : public engine::Layer, public LevelContext {
 public:
     // Why a popup hands control back.
     enum ResumeTypeEnum : int32_t {
@@ -47,39 +48,39 @@ public:
 
     // A new scene holding the level, paused until resumeSceneCallback(3). Null when the level
     // cannot be played (no such level, a map that does not load, no player object); the reason,
-    // naming the map file, is logged and kept in getLoadError().
+    // naming the map file, is logged and given in `error` when there is one.
     // The level shows its information card first, unless `withLevelInfo` is false (the
     // launcher's direct start).
-    static engine::Scene* createScene(int world, int level, bool withLevelInfo = true);
-    static const std::string& getLoadError();
+    static engine::Scene* createScene(int world, int level, bool withLevelInfo = true,
+                                      std::string* error = nullptr);
     // The level layer of the running scene, or null when no level runs.
     static GameScene* getRunningLevel();
 
     // Accessors for the game objects.
-    Player* getPlayer() const { return player; }
-    engine::TileMap* getTileMap() const { return tileMap; }
-    engine::Vec2 getPlayerPosition() const;
+    Player* getPlayer() const override { return player; }
+    engine::TileMap* getTileMap() const override { return tileMap; }
+    engine::Vec2 getPlayerPosition() const override;
     virtual int getLevelID() const { return level; }
     int getWorldID() const { return world; }
     // The children of the object layer, each retained while the copy lives, so removals during
     // the caller's loop are safe.
-    std::vector<engine::RefPtr<engine::Node>> getGameObjectVector() const;
+    std::vector<engine::RefPtr<engine::Node>> getGameObjectVector() const override;
     void addGameObject(GameObject* object, const engine::Vec2& point);
 
     // The loop.
     void update(float dt) override;
 
-    // Rules the objects invoke.
-    void playerHitByEnemyCallback();
-    void playerLost();
-    void destroyGameObject(GameObject* object);
-    void disableGameobject(bool disabled, GameObject* object);
-    void explodeGameObject(GameObject* object);
-    void showCrashCloud();
-    void increaseMoney();
-    void increaseLife();
-    void upgradePlayer(int figure);
-    void gameOverCallback(bool won);
+    // Rules the objects invoke (LevelContext).
+    void playerHitByEnemyCallback() override;
+    void playerLost() override;
+    void destroyGameObject(GameObject* object) override;
+    void disableGameobject(bool disabled, GameObject* object) override;
+    void explodeGameObject(GameObject* object) override;
+    void showCrashCloud() override;
+    void increaseMoney() override;
+    void increaseLife() override;
+    void upgradePlayer(int figure) override;
+    void gameOverCallback(bool won) override;
 
     // Hand-overs from the popups and the application.
     void menuPauseCallback(engine::Ref* sender);
@@ -103,6 +104,8 @@ public:
     void actionDown(bool moved);
     void onKeyPressed(engine::KeyCode key);
     void onKeyReleased(engine::KeyCode key);
+    // Moves the player along a direction key held while the level was not listening.
+    void applyHeldDirection();
     void onAcceleration(const engine::Acceleration& acceleration);
     // The touch band ("touch1" to "touch4") of a fraction of the visible width.
     static std::string touchAreaForFraction(float fraction);
@@ -137,7 +140,7 @@ protected:
     void showEnemies();
     void showLife();
 
-    // Loading, in this order; each false refuses the level with the reason in getLoadError().
+    // Loading, in this order; each false refuses the level with the reason in loadError.
     bool loadMap();
     bool initTiledMap();
     bool initTmxObjects();
@@ -180,4 +183,5 @@ protected:
     OutcomeEnum outcome = OutcomeEnum::PLAYING;
     bool levelEnded = false;  // a level ends once: its money and stars are saved once
     std::string mapFile;
+    std::string loadError;  // why the level was refused
 };

@@ -29,7 +29,8 @@ void MenuHarness::SetUp() {
     Constants::getInstance().setTileSizeIdentifier("small");
     application = std::make_unique<GameApplication>();
     application->setOpenURLEnabled(false);
-    // Each test runs in its own process; a fresh store then gives the state of a first start.
+    // Every test starts with fresh singletons (support/FreshState.cpp); a fresh store then gives
+    // the state of a first start.
     loadBootContent();
     engine::AudioEngine::getInstance().clearRequestLog();
 }
@@ -73,8 +74,9 @@ std::string MenuHarness::runningSceneName() const {
 }
 
 GameScene* MenuHarness::playLevel(int world, int level) {
-    engine::Scene* scene = GameScene::createScene(world, level);
-    EXPECT_NE(scene, nullptr) << GameScene::getLoadError();
+    std::string error;
+    engine::Scene* scene = GameScene::createScene(world, level, true, &error);
+    EXPECT_NE(scene, nullptr) << error;
     if (scene == nullptr) return nullptr;
     run(scene);
     step(241);  // the card hands over after four seconds
