@@ -36,8 +36,9 @@ namespace {
 using leapling::InputEvent;
 using engine::KeyCode;
 
-// Tile unit in points at the default 1280x720 screen, where the win scripts are played.
-constexpr double TILE = 128.0;
+// The tile unit in points: 128 at the default 1280x720 screen, where the win scripts are
+// played; 32 at small screens such as 480x320, which search faster (smaller forks).
+double TILE = 128.0;
 constexpr long long FIRST_INPUT_FRAME = 250;
 
 struct Waypoint {
@@ -84,8 +85,8 @@ struct Move {
     bool jump, down;
 };
 
-const std::vector<Move> MOVES = {{1, false, false}, {1, true, false}, {0, false, false}, {0, true, false},
-                                 {-1, false, false}, {-1, true, false}, {0, false, true}, {1, false, true}};
+const std::vector<Move> MOVES = {{1, false, false},  {1, true, false},  {0, false, false}, {0, true, false},
+                                 {-1, false, false}, {-1, true, false}, {0, false, true}};
 
 class Game {
 public:
@@ -310,7 +311,7 @@ bool readRoute(const std::string& file, Route& route, std::string& error) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string resources, routeFile, outFile, levelText;
+    std::string resources, routeFile, outFile, levelText, window = "1280x720";
     Search search;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string name = argv[i], value = argv[i + 1];
@@ -321,11 +322,12 @@ int main(int argc, char** argv) {
         else if (name == "--jobs") search.jobs = std::atoi(value.c_str());
         else if (name == "--depth") search.depth = std::atoi(value.c_str());
         else if (name == "--move") search.moveFrames = std::atoi(value.c_str());
+        else if (name == "--window") window = value;
     }
     const size_t colon = levelText.find(':');
     if (resources.empty() || routeFile.empty() || outFile.empty() || colon == std::string::npos) {
         std::cerr << "usage: levelbot --resources DIR --level W:L --route FILE --out SCRIPT [--jobs N] "
-                     "[--depth D] [--move FRAMES]\n";
+                     "[--depth D] [--move FRAMES] [--window 1280x720|480x320]\n";
         return 2;
     }
     Route route;
@@ -352,8 +354,10 @@ int main(int argc, char** argv) {
     auto application = leapling::createGameApplication(launch);
     application->initGLContextAttrs();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
-    auto renderer = engine::Renderer::createOffscreen(1280, 720);
-    engine::Director::getInstance().setFrameSize(engine::Size(1280, 720));
+    const int width = std::atoi(window.c_str()), height = std::atoi(window.c_str() + window.find('x') + 1);
+    TILE = width >= 1280 ? 128.0 : 32.0;
+    auto renderer = engine::Renderer::createOffscreen(width, height);
+    engine::Director::getInstance().setFrameSize(engine::Size(float(width), float(height)));
     application->setOpenURLEnabled(false);
     if (!application->applicationDidFinishLaunching() || !leapling::launchError().empty()) {
         std::cerr << "the level does not start: " << leapling::launchError() << "\n";

@@ -108,7 +108,9 @@ void buildImages(const std::string& content, const std::string& out, const std::
     for (const auto& src : filesIn(content + "/levels", ".tmx")) {
         LevelMap map = readLevel(src, art);
         if (!previews.empty()) {
-            std::string sky = map.tileset == "tiles_world2" ? "bg2_sky.png" : "bg1_sky.png";
+            // World N's tiles ("tiles_worldN") stand in front of its sky, "bgN_sky.png".
+            std::string sky = "bg" + map.tileset.substr(std::string("tiles_world").size()) + "_sky.png";
+            if (!startsWith(map.tileset, "tiles_world") || !art.has(sky)) sky = "bg1_sky.png";
             writeFile(previews + "/" + map.name + ".png", encodePng(levelPreview(map, art, frames, sky)));
         }
         std::string file = map.name + ".tmx";
