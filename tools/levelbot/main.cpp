@@ -30,6 +30,10 @@
 #include "engine/platform/Director.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/TileMap.h"
+#include "level/GameScene.h"
+#include "objects/Enemy.h"
+#include "objects/Upgrade.h"
 
 namespace {
 
@@ -45,6 +49,7 @@ struct Waypoint {
     double column = 0, row = 0;  // cell centre, rows from the top
     double radius = 0.7;         // in tiles
     int coins = -1, kills = -1;  // required counts before passing, -1: any
+    double sweep = 0;            // every coin and enemy this near is taken before passing
 };
 
 struct Route {
@@ -52,10 +57,15 @@ struct Route {
     int height = 0;  // map rows, to turn rows from the top into points
 };
 
+struct Target {
+    double column, row;  // rows from the top
+};
+
 struct GameState {
     double x = 0, y = 0;
-    int life = 0, coins = 0, kills = 0;
+    int life = 0, coins = 0, kills = 0, coinsTotal = 0, enemiesTotal = 0;
     bool won = false, lost = false;
+    std::vector<Target> targets;  // coins and enemies still in the level
 };
 
 double numberAfter(const std::string& text, const std::string& key) {
@@ -71,11 +81,27 @@ GameState readState() {
     state.y = numberAfter(report, "y");
     state.life = static_cast<int>(numberAfter(report, "life"));
     const size_t coins = report.find("\"coins\": [");
-    if (coins != std::string::npos) state.coins = std::atoi(report.c_str() + coins + 10);
+    if (coins != std::string::npos) {
+        state.coins = std::atoi(report.c_str() + coins + 10);
+        state.coinsTotal = std::atoi(report.c_str() + report.find(',', coins + 10) + 1);
+    }
     const size_t enemies = report.find("\"enemies\": [");
-    if (enemies != std::string::npos) state.kills = std::atoi(report.c_str() + enemies + 12);
+    if (enemies != std::string::npos) {
+        state.kills = std::atoi(report.c_str() + enemies + 12);
+        state.enemiesTotal = std::atoi(report.c_str() + report.find(',', enemies + 12) + 1);
+    }
     state.won = report.find("\"outcome\": \"won\"") != std::string::npos;
     state.lost = report.find("\"outcome\": \"lost\"") != std::string::npos;
+    if (const GameScene* level = GameScene::getRunningLevel()) {
+        const double rows = level->getTileMap() ? level->getTileMap()->getMapSize().height : 0;
+        for (const auto& node : level->getGameObjectVector()) {
+            const auto* enemy = dynamic_cast<const Enemy*>(node.get());
+            const auto* upgrade = dynamic_cast<const Upgrade*>(node.get());
+            const bool coin = upgrade && upgrade->getName().find("coin") != std::string::npos;
+            if ((enemy || coin) && !static_cast<const GameObject*>(node.get())->getDisabled())
+                state.targets.push_back({node->getPositionX() / TILE - 0.5, rows - node->getPositionY() / TILE - 0.5});
+        }
+    }
     return state;
 }
 
@@ -161,10 +187,28 @@ struct Search {
     int jobs = 6;
 };
 
+double distanceTo(const GameState& state, double column, double row, int height) {
+    const double here = state.x / TILE - 0.5;
+    const double hereRow = height - state.y / TILE - 0.5;
+    return std::hypot(here - column, (hereRow - row) * 0.8);
+}
+
+// The nearest coin or enemy left in the waypoint's sweep zone, or null.
+const Target* sweepTarget(const GameState& state, const Waypoint& point, int height) {
+    const Target* best = nullptr;
+    double bestDistance = 0;
+    for (const Target& t : state.targets) {
+        if (std::hypot(t.column - point.column, t.row - point.row) > point.sweep) continue;
+        const double d = distanceTo(state, t.column, t.row, height);
+        if (!best || d < bestDistance) best = &t, bestDistance = d;
+    }
+    return best;
+}
+
 double distance(const GameState& state, const Waypoint& target, int height) {
-    const double column = state.x / TILE - 0.5;
-    const double row = height - state.y / TILE - 0.5;
-    return std::hypot(column - target.column, (row - target.row) * 0.8);
+    if (const Target* t = sweepTarget(state, target, height))
+        return target.radius + distanceTo(state, t->column, t->row, height);
+    return distanceTo(state, target.column, target.row, height);
 }
 
 bool passes(const GameState& state, const Waypoint& target, int height) {
@@ -177,7 +221,8 @@ constexpr double RULED_OUT = -1e18;
 // The worth of a state reached from `start` with `next` the first waypoint still to pass.
 double worth(const GameState& start, const GameState& state, size_t next, size_t passed, const Route& route) {
     if (state.lost || state.life < start.life) return RULED_OUT;
-    if (state.won) return 1e12;
+    // A win short of a coin or an enemy is a star lost for good.
+    if (state.won) return state.coins == state.coinsTotal && state.kills == state.enemiesTotal ? 1e12 : RULED_OUT;
     double score = 1e4 * ((state.coins - start.coins) + (state.kills - start.kills)) + 2e3 * double(passed);
     if (next < route.points.size()) score -= 10.0 * distance(state, route.points[next], route.height);
     return score;
@@ -297,6 +342,7 @@ bool readRoute(const std::string& file, Route& route, std::string& error) {
             if (name == "r") point.radius = value;
             else if (name == "coins") point.coins = static_cast<int>(value);
             else if (name == "kills") point.kills = static_cast<int>(value);
+            else if (name == "sweep") point.sweep = value;
             else {
                 error = file + ":" + std::to_string(number) + ": unknown '" + word + "'";
                 return false;
@@ -370,6 +416,12 @@ int main(int argc, char** argv) {
     size_t next = 0;
     long long lastProgress = game.frame();
     GameState state = readState();
+    // Coins and enemies no sweep reaches are taken only by luck: say so before searching.
+    for (const Target& t : state.targets) {
+        bool covered = false;
+        for (const Waypoint& p : route.points) covered = covered || std::hypot(t.column - p.column, t.row - p.row) <= p.sweep;
+        if (!covered) std::cerr << "no waypoint sweeps the coin or enemy at column " << t.column << ", row " << t.row << "\n";
+    }
     while (!state.won) {
         double value = 0;
         const int move = chooseMove(game, next, search, value);
