@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/base/RefPtr.h"
+#include "config/ControlActions.h"
 #include "engine/scene/Layer.h"
 #include "objects/LevelContext.h"
 
@@ -130,6 +132,9 @@ protected:
     GameScene() = default;
     bool init() override;
     void initInput();
+    // The touch band (0 to 3) of a fraction of the visible width.
+    static size_t bandForFraction(float fraction);
+    void handleControl(ControlActionEnum action, bool moved);
     void initPauseButton();
     void initCrashRectangle();
     void initEffectSprites();
@@ -183,5 +188,7 @@ protected:
     OutcomeEnum outcome = OutcomeEnum::PLAYING;
     bool levelEnded = false;  // a level ends once: its money and stars are saved once
     std::string mapFile;
+    // What each touch band does, read from the controls once.
+    std::array<ControlActionEnum, 4> bandActions{};
     std::string loadError;  // why the level was refused
 };
