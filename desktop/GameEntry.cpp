@@ -5,10 +5,10 @@
 #include "app/GameApplication.h"
 #include "app/LaunchHooks.h"
 #include "app/ProgressReport.h"
+#include "app/SceneReport.h"
 #include "app/check/ContentCheck.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/base/Log.h"
-#include "scenes/SceneReport.h"
 
 namespace leapling {
 
