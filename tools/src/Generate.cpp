@@ -11,6 +11,7 @@
 #include "Backgrounds.h"
 #include "Checks.h"
 #include "Encoder.h"
+#include "Icons.h"
 #include "Level.h"
 #include "Png.h"
 #include "Preview.h"
@@ -103,10 +104,15 @@ void buildImages(const std::string& content, const std::string& out, const std::
 
     writeIcons(art, out);
 
-    auto frames =
-        previews.empty() ? std::map<std::string, std::string>{} : characterFrames(content + "/json");
+    auto frames = characterFrames(content + "/json");
+    const std::string iconList = content + "/levels/characters.txt";
+    const auto icons = fs::exists(iconList) ? readIconList(iconList) : std::vector<std::string>{};
+    if (!icons.empty()) {
+        writeFile(out + "/tiled/" + kIconTileset + ".png", encodePng(scaled(iconsImage(icons, art, frames), 2)));
+        writeFile(out + "/tiled/" + kIconTileset + ".tsx", iconsTileset(icons));
+    }
     for (const auto& src : filesIn(content + "/levels", ".tmx")) {
-        LevelMap map = readLevel(src, art);
+        LevelMap map = readLevel(src, art, icons);
         if (!previews.empty()) {
             std::string sky = map.tileset == "tiles_world2" ? "bg2_sky.png" : "bg1_sky.png";
             writeFile(previews + "/" + map.name + ".png", encodePng(levelPreview(map, art, frames, sky)));

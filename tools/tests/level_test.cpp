@@ -67,7 +67,7 @@ TEST(Level, EveryResolutionScalesTheSourceAndKeepsItsTilesAndObjects) {
     TempDir dir;
     ArtLibrary art;
     art.readFile(dir.file("tiles.txt", kTiles));
-    LevelMap map = readLevel(dir.file("levels/level_9_9.tmx", sourceMap(kLayers, kObjects)), art);
+    LevelMap map = readLevel(dir.file("levels/level_9_9.tmx", sourceMap(kLayers, kObjects)), art, {});
     for (int factor : {1, 2, 4}) {
         const int t = 32 * factor;
         SCOPED_TRACE(t);
@@ -145,7 +145,7 @@ TEST(Level, MistakesNameTheFileAndWhatIsWrong) {
     for (const auto& c : cases) {
         std::string path = dir.file("bad.tmx", c.map);
         try {
-            readLevel(path, art);
+            readLevel(path, art, {});
             ADD_FAILURE() << "no error for: " << c.message;
         } catch (const std::runtime_error& e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
