@@ -4,9 +4,20 @@
 
 #include "config/Json.h"
 
+namespace {
+
+GameConfig* instance = nullptr;
+
+}  // namespace
+
 GameConfig& GameConfig::getInstance() {
-    static GameConfig instance;
-    return instance;
+    if (instance == nullptr) instance = new GameConfig();
+    return *instance;
+}
+
+void GameConfig::destroyInstance() {
+    delete instance;
+    instance = nullptr;
 }
 
 GameConfig::GameConfig() {

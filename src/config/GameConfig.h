@@ -24,6 +24,9 @@ class Bullet;
 class GameConfig {
 public:
     static GameConfig& getInstance();
+    // The next getInstance() reads the files afresh; tests use it to start each case afresh.
+    // Constants and Gamedata read the configuration when they are built: drop them as well.
+    static void destroyInstance();
     // Releases the character prototypes.
     virtual ~GameConfig();
     GameConfig(const GameConfig&) = delete;

@@ -14,7 +14,6 @@
 #include "objects/Enemy.h"
 #include "objects/Player.h"
 #include "objects/Upgrade.h"
-#include "progress/Gamedata.h"
 
 void LevelHarness::SetUp() {
     engine::Director& director = engine::Director::getInstance();
@@ -26,18 +25,7 @@ void LevelHarness::SetUp() {
     files.setSearchResolutionsOrder({"", "img/small"});
     engine::SettingsStore::setPath(data.file("settings.db"));
     Constants::getInstance().setTileSizeIdentifier("small");
-    // The configuration lives for the process: the characters are read once, and later tests in
-    // the same process read the fresh progress folder again.
-    static bool loaded = false;
-    if (loaded) {
-        // A missing record keeps the value in memory, so put back what a fresh start has.
-        Gamedata::getInstance().loadData();
-        Gamedata::getInstance().setPlayerId(0);
-        Gamedata::getInstance().setPlayerTotalCash(0);
-    } else {
-        loadBootContent();
-        loaded = true;
-    }
+    loadBootContent();
     engine::clearLoggedLines();
 }
 
