@@ -13,6 +13,7 @@
 #include "Encoder.h"
 #include "Icons.h"
 #include "Level.h"
+#include "ObjectTypes.h"
 #include "Png.h"
 #include "Preview.h"
 #include "Sheet.h"
@@ -110,6 +111,7 @@ void buildImages(const std::string& content, const std::string& out, const std::
     if (!icons.empty()) {
         writeFile(out + "/tiled/" + kIconTileset + ".png", encodePng(scaled(iconsImage(icons, art, frames), 2)));
         writeFile(out + "/tiled/" + kIconTileset + ".tsx", iconsTileset(icons));
+        writeFile(out + "/tiled/objecttypes.xml", objectTypesDocument(icons, content + "/json"));
     }
     for (const auto& src : filesIn(content + "/levels", ".tmx")) {
         LevelMap map = readLevel(src, art, icons);
