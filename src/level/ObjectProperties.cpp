@@ -3,9 +3,9 @@
 #include <charconv>
 #include <set>
 
-#include "config/GameConfig.h"
 #include "objects/Block.h"
 #include "objects/Enemy.h"
+#include "objects/Prototypes.h"
 
 namespace {
 
@@ -25,14 +25,14 @@ struct Allowed {
 };
 
 Allowed allowedFor(const std::string& name) {
-    GameConfig& config = GameConfig::getInstance();
+    Prototypes& prototypes = Prototypes::getInstance();
     Allowed a;
-    if (config.isEnemyType(name)) {
-        const Enemy* enemy = config.getEnemyObject(name);
+    if (prototypes.isEnemyType(name)) {
+        const Enemy* enemy = prototypes.getEnemyObject(name);
         if (enemy != nullptr && enemy->getCanMove()) a.directions = {"left", "right"};
         a.delay = enemy != nullptr && !enemy->getBulletTypes().empty();
-    } else if (config.isBlockType(name)) {
-        const Block* block = config.getBlockObject(name);
+    } else if (prototypes.isBlockType(name)) {
+        const Block* block = prototypes.getBlockObject(name);
         if (block == nullptr) return a;
         a.range = true;
         if (block->getCanAttack()) {
