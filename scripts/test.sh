@@ -9,3 +9,15 @@ cmake --build "$build" -j "$(nproc)"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 300
+# Once more with every program as a single process in a shuffled order: a test that leans on
+# state left by another, or on running first, fails here. The seed follows the commit, so a
+# failure repeats on the same commit and other commits try other orders.
+seed=$(( 0x$(git -C "$root" rev-parse --short=8 HEAD 2>/dev/null || echo 1) % 99999 + 1 ))
+for program in "$build"/*_tests; do
+    log="$program.shuffled.log"
+    echo "one shuffled process: $(basename "$program") --gtest_shuffle --gtest_random_seed=$seed"
+    if ! "$program" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1 >"$log" 2>&1; then
+        cat "$log"
+        exit 1
+    fi
+done

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "config/Constants.h"
-#include "config/GameConfig.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/base/Ref.h"
 #include "engine/platform/Director.h"
@@ -18,6 +17,7 @@
 #include "objects/Bullet.h"
 #include "objects/Enemy.h"
 #include "objects/Player.h"
+#include "objects/Prototypes.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ void crowd(GameScene* level, int count, Make make) {
 }
 
 void fireBullets(GameScene* level, int count) {
-    Bullet* prototype = GameConfig::getInstance().getBulletObject("spark");
+    Bullet* prototype = Prototypes::getInstance().getBulletObject("spark");
     for (int i = 0; i < count; ++i) {
         Bullet* bullet = prototype->clone(level);
         level->getGameLayer()->addChild(bullet);
@@ -108,9 +108,9 @@ BENCHMARK(BM_FirstShippedLevel)->Unit(benchmark::kMicrosecond);
 void BM_StressLevel(benchmark::State& state) {
     GameScene* level = prepare(state);
     if (level == nullptr) return;
-    GameConfig& config = GameConfig::getInstance();
-    crowd(level, 500, [&] { return config.getEnemyObject("crawler")->clone(level); });
-    crowd(level, 200, [&] { return config.getBlockObject("saw")->clone(level); });
+    Prototypes& prototypes = Prototypes::getInstance();
+    crowd(level, 500, [&] { return prototypes.getEnemyObject("crawler")->clone(level); });
+    crowd(level, 200, [&] { return prototypes.getBlockObject("saw")->clone(level); });
     fireBullets(level, 300);
     measure(state, level);
 }
@@ -121,7 +121,7 @@ void BM_LevelGrowth(benchmark::State& state) {
     GameScene* level = prepare(state);
     if (level == nullptr) return;
     crowd(level, static_cast<int>(state.range(0)),
-          [&] { return GameConfig::getInstance().getEnemyObject("crawler")->clone(level); });
+          [&] { return Prototypes::getInstance().getEnemyObject("crawler")->clone(level); });
     measure(state, level);
     state.SetComplexityN(state.range(0));
 }

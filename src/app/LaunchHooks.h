@@ -2,13 +2,15 @@
 
 #include <string>
 
+#include "level/LevelLaunch.h"
+
 namespace engine {
-class Node;
 class Scene;
 }  // namespace engine
 
-// The steps of the launch and the life cycle that belong to the scenes and the level. They are
-// kept apart from GameApplication so that each module fills in its own step.
+// The steps of the launch that choose between the scenes and the level, kept apart from
+// GameApplication. The level's own steps (the background reaction, its part of the run report)
+// are declared in level/LevelLaunch.h.
 
 // What the command line asks the launch to show first.
 struct LaunchRequest {
@@ -19,9 +21,3 @@ struct LaunchRequest {
 // The scene the launch runs first: the boot scene, or the requested level. Null when the
 // requested level cannot be played, with the reason in `error`.
 engine::Scene* createFirstScene(const LaunchRequest& request, std::string& error);
-
-// The running scene's child with the level tag, when the application goes to the background.
-void levelDidEnterBackground(engine::Node* levelLayer);
-
-// Members of the level for the run report (`"level": {...}`), or empty when no level runs.
-std::string levelReportMembers();

@@ -3,9 +3,20 @@
 #include "config/GameConfig.h"
 #include "engine/platform/Director.h"
 
+namespace {
+
+Constants* instance = nullptr;
+
+}  // namespace
+
 Constants& Constants::getInstance() {
-    static Constants instance;
-    return instance;
+    if (instance == nullptr) instance = new Constants();
+    return *instance;
+}
+
+void Constants::destroyInstance() {
+    delete instance;
+    instance = nullptr;
 }
 
 Constants::Constants()

@@ -9,6 +9,10 @@
 class Constants {
 public:
     static Constants& getInstance();
+    // The next getInstance() reads the configuration again; tests use it to start each case
+    // afresh.
+    static void destroyInstance();
+    virtual ~Constants() = default;
     Constants(const Constants&) = delete;
     Constants& operator=(const Constants&) = delete;
 

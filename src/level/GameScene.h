@@ -6,6 +6,7 @@
 
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
+#include "objects/LevelContext.h"
 
 namespace engine {
 class DrawNode;
@@ -30,7 +31,7 @@ class Popup;
 //
 // The layer owns nothing directly: every node is a child in the scene graph, and the pointer
 // members are non-owning references to such children.
-class GameScene : public engine::Layer {
+class GameScene : public engine::Layer, public LevelContext {
 public:
     // Why a popup hands control back.
     enum ResumeTypeEnum : int32_t {
@@ -56,30 +57,30 @@ public:
     static GameScene* getRunningLevel();
 
     // Accessors for the game objects.
-    Player* getPlayer() const { return player; }
-    engine::TileMap* getTileMap() const { return tileMap; }
-    engine::Vec2 getPlayerPosition() const;
+    Player* getPlayer() const override { return player; }
+    engine::TileMap* getTileMap() const override { return tileMap; }
+    engine::Vec2 getPlayerPosition() const override;
     virtual int getLevelID() const { return level; }
     int getWorldID() const { return world; }
     // The children of the object layer, each retained while the copy lives, so removals during
     // the caller's loop are safe.
-    std::vector<engine::RefPtr<engine::Node>> getGameObjectVector() const;
+    std::vector<engine::RefPtr<engine::Node>> getGameObjectVector() const override;
     void addGameObject(GameObject* object, const engine::Vec2& point);
 
     // The loop.
     void update(float dt) override;
 
-    // Rules the objects invoke.
-    void playerHitByEnemyCallback();
-    void playerLost();
-    void destroyGameObject(GameObject* object);
-    void disableGameobject(bool disabled, GameObject* object);
-    void explodeGameObject(GameObject* object);
-    void showCrashCloud();
-    void increaseMoney();
-    void increaseLife();
-    void upgradePlayer(int figure);
-    void gameOverCallback(bool won);
+    // Rules the objects invoke (LevelContext).
+    void playerHitByEnemyCallback() override;
+    void playerLost() override;
+    void destroyGameObject(GameObject* object) override;
+    void disableGameobject(bool disabled, GameObject* object) override;
+    void explodeGameObject(GameObject* object) override;
+    void showCrashCloud() override;
+    void increaseMoney() override;
+    void increaseLife() override;
+    void upgradePlayer(int figure) override;
+    void gameOverCallback(bool won) override;
 
     // Hand-overs from the popups and the application.
     void menuPauseCallback(engine::Ref* sender);

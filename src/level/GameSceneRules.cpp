@@ -15,6 +15,7 @@
 #include "objects/AnimationHelper.h"
 #include "objects/Bullet.h"
 #include "objects/Player.h"
+#include "objects/Prototypes.h"
 #include "progress/Gamedata.h"
 #include "util/Utility.h"
 
@@ -81,13 +82,13 @@ void GameScene::flashCrashRectangle() {
 }
 
 void GameScene::upgradePlayer(int figure) {
-    GameConfig& config = GameConfig::getInstance();
-    if (figure < 0 || figure >= config.getPlayerCount()) {
+    Prototypes& prototypes = Prototypes::getInstance();
+    if (figure < 0 || figure >= prototypes.getPlayerCount()) {
         engine::log("level", "an upgrade names figure " + std::to_string(figure) +
                                  ", which json/characters/player.json does not define; ignored");
         return;
     }
-    Player* figurePlayer = config.getPlayerObject(figure)->clone(this);
+    Player* figurePlayer = prototypes.getPlayerObject(figure)->clone(this);
     if (figurePlayer == nullptr) return;
     const engine::RefPtr<Player> old(player);
     const engine::Vec2 p = old->getPosition();

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "app/LaunchHooks.h"
 #include "engine/scene/Scene.h"
 #include "level/BootLoading.h"
 #include "level/GameScene.h"

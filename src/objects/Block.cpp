@@ -2,7 +2,7 @@
 
 #include "config/Constants.h"
 #include "engine/scene/TileMap.h"
-#include "level/GameScene.h"
+#include "objects/LevelContext.h"
 #include "objects/Bullet.h"
 #include "objects/Player.h"
 #include "objects/TileHelper.h"
@@ -18,25 +18,36 @@ Block* Block::createWithSpriteFrameName(const std::string& frameName) {
     return adoptWithSpriteFrameName(new Block(), frameName);
 }
 
-Block* Block::create(const std::string& frameName, float xSpeed, float ySpeed, bool canAttack, bool canMove,
-                     bool flipAnimationX, const std::string& audio, const AnimationMap& animations) {
-    Block* block = createWithSpriteFrameName(frameName);
+Block* Block::create(const BlockDef& def, const AnimationMap& animations) {
+    Block* block = createWithSpriteFrameName(def.frame);
     if (block == nullptr) return nullptr;
-    block->takeOver(frameName, animations);
-    block->xSpeed = xSpeed;
-    block->ySpeed = ySpeed;
-    block->canMove = canMove;
-    block->audio = audio;
-    block->flipAnimationX = flipAnimationX;
-    block->canAttack = canAttack;
+    block->takeOver(def.frame, animations);
+    block->xSpeed = def.xSpeed;
+    block->ySpeed = def.ySpeed;
+    block->canMove = def.canMove;
+    block->audio = def.audio;
+    block->flipAnimationX = def.flipAnimationX;
+    block->canAttack = def.canAttack;
     return block;
 }
 
-Block* Block::clone(GameScene* scene) const {
-    Block* block = create(type, xSpeed, ySpeed, canAttack, canMove, flipAnimationX, audio, animations);
+BlockDef Block::definition() const {
+    BlockDef def;
+    def.frame = type;
+    def.xSpeed = xSpeed;
+    def.ySpeed = ySpeed;
+    def.canAttack = canAttack;
+    def.canMove = canMove;
+    def.flipAnimationX = flipAnimationX;
+    def.audio = audio;
+    return def;
+}
+
+Block* Block::clone(LevelContext* level) const {
+    Block* block = create(definition(), animations);
     if (block == nullptr) return nullptr;
     block->bulletTypes = bulletTypes;
-    block->finishClone(scene, false);
+    block->finishClone(level, false);
     return block;
 }
 
@@ -60,9 +71,9 @@ void Block::updateCrusher(float dt) {
         addVelocity(dt);
         return;
     }
-    if (gameScene == nullptr) return;
+    if (levelContext == nullptr) return;
     const float reach = 2 * static_cast<float>(Constants::getOffset());
-    const float px = gameScene->getPlayerPosition().x;
+    const float px = levelContext->getPlayerPosition().x;
     if (getPositionX() - reach < px && px < getPositionX() + reach) attack();
 }
 
@@ -104,18 +115,18 @@ void Block::attack() {
 }
 
 bool Block::playerCollision() {
-    if (!GameObject::playerCollision() || gameScene == nullptr || gameScene->getPlayer() == nullptr)
+    if (!GameObject::playerCollision() || levelContext == nullptr || levelContext->getPlayer() == nullptr)
         return false;
-    if (Utility::getBoundingBox(gameScene->getPlayer()).intersectsRect(Utility::getBoundingBox(this))) {
-        gameScene->playerHitByEnemyCallback();
+    if (Utility::getBoundingBox(levelContext->getPlayer()).intersectsRect(Utility::getBoundingBox(this))) {
+        levelContext->playerHitByEnemyCallback();
     }
     return false;
 }
 
 bool Block::tileCollision() {
     if (!GameObject::tileCollision() || !getCanMove()) return false;
-    if (gameScene == nullptr || gameScene->getTileMap() == nullptr) return false;
-    engine::TileMap* map = gameScene->getTileMap();
+    if (levelContext == nullptr || levelContext->getTileMap() == nullptr) return false;
+    engine::TileMap* map = levelContext->getTileMap();
     TileHelper::collisionTile(this, map->getLayer(Constants::getInstance().tileLayerName), map->getMapSize(),
                               map->getTileSize());
     return false;

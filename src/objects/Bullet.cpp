@@ -4,7 +4,7 @@
 
 #include "config/Constants.h"
 #include "engine/scene/TileMap.h"
-#include "level/GameScene.h"
+#include "objects/LevelContext.h"
 #include "objects/Player.h"
 #include "objects/TileHelper.h"
 #include "util/Utility.h"
@@ -19,25 +19,34 @@ Bullet* Bullet::createWithSpriteFrameName(const std::string& frameName) {
     return adoptWithSpriteFrameName(new Bullet(), frameName);
 }
 
-Bullet* Bullet::create(const std::string& frameName, float xSpeed, float ySpeed, bool bulletRotation,
-                       int32_t lifeTime, bool flipAnimationX, const std::string& audio,
-                       const AnimationMap& animations) {
-    Bullet* bullet = createWithSpriteFrameName(frameName);
+Bullet* Bullet::create(const BulletDef& def, const AnimationMap& animations) {
+    Bullet* bullet = createWithSpriteFrameName(def.frame);
     if (bullet == nullptr) return nullptr;
-    bullet->takeOver(frameName, animations);
-    bullet->xSpeed = xSpeed;
-    bullet->ySpeed = ySpeed;
-    bullet->audio = audio;
-    bullet->initialLifeTime = lifeTime;
-    bullet->bulletRotation = bulletRotation;
-    bullet->flipAnimationX = flipAnimationX;
+    bullet->takeOver(def.frame, animations);
+    bullet->xSpeed = def.xSpeed;
+    bullet->ySpeed = def.ySpeed;
+    bullet->audio = def.audio;
+    bullet->initialLifeTime = def.lifeTime;
+    bullet->bulletRotation = def.rotation;
+    bullet->flipAnimationX = def.flipAnimationX;
     return bullet;
 }
 
-Bullet* Bullet::clone(GameScene* scene) const {
-    Bullet* bullet =
-        create(type, xSpeed, ySpeed, bulletRotation, initialLifeTime, flipAnimationX, audio, animations);
-    if (bullet != nullptr) bullet->gameScene = scene;
+BulletDef Bullet::definition() const {
+    BulletDef def;
+    def.frame = type;
+    def.xSpeed = xSpeed;
+    def.ySpeed = ySpeed;
+    def.rotation = bulletRotation;
+    def.lifeTime = initialLifeTime;
+    def.flipAnimationX = flipAnimationX;
+    def.audio = audio;
+    return def;
+}
+
+Bullet* Bullet::clone(LevelContext* level) const {
+    Bullet* bullet = create(definition(), animations);
+    if (bullet != nullptr) bullet->levelContext = level;
     return bullet;
 }
 
@@ -70,21 +79,21 @@ void Bullet::update(float dt) {
 }
 
 bool Bullet::playerCollision() {
-    if (!GameObject::playerCollision() || isFriend || gameScene == nullptr) return false;
-    Player* player = gameScene->getPlayer();
+    if (!GameObject::playerCollision() || isFriend || levelContext == nullptr) return false;
+    Player* player = levelContext->getPlayer();
     if (player == nullptr) return false;
     if (!Utility::getBoundingBox(player).intersectsRect(Utility::getBoundingBox(this))) return false;
     setDisabled(true);
     setVisible(false);
-    gameScene->explodeGameObject(this);
-    gameScene->playerHitByEnemyCallback();
+    levelContext->explodeGameObject(this);
+    levelContext->playerHitByEnemyCallback();
     return false;
 }
 
 bool Bullet::tileCollision() {
-    if (!GameObject::tileCollision() || gameScene == nullptr || gameScene->getTileMap() == nullptr)
+    if (!GameObject::tileCollision() || levelContext == nullptr || levelContext->getTileMap() == nullptr)
         return false;
-    engine::TileMap* map = gameScene->getTileMap();
+    engine::TileMap* map = levelContext->getTileMap();
     setOnGround(false);
     TileHelper::simpleCollisionTile(this, map->getLayer(Constants::getInstance().tileLayerName),
                                     map->getMapSize(), map->getTileSize(), 1.0f);
@@ -106,16 +115,16 @@ void Bullet::returnToPoolWhenOutside(const engine::TileMap* map) {
 
 void Bullet::simpleCollisionCallback() {
     setVisible(false);
-    if (gameScene != nullptr) gameScene->explodeGameObject(this);
+    if (levelContext != nullptr) levelContext->explodeGameObject(this);
 }
 
 void Bullet::collisionShoot() {
-    if (gameScene == nullptr) return;
-    for (const engine::RefPtr<engine::Node>& node : gameScene->getGameObjectVector()) {
+    if (levelContext == nullptr) return;
+    for (const engine::RefPtr<engine::Node>& node : levelContext->getGameObjectVector()) {
         auto* object = dynamic_cast<GameObject*>(node.get());
         if (object == nullptr || dynamic_cast<Player*>(object) != nullptr) continue;
         if (object->shootOrAttackCollision(this)) {
-            gameScene->destroyGameObject(object);
+            levelContext->destroyGameObject(object);
             setVisible(false);
             setDisabled(true);
         }

@@ -4,7 +4,7 @@
 #include "config/Constants.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/TileMap.h"
-#include "level/GameScene.h"
+#include "objects/LevelContext.h"
 #include "objects/Bullet.h"
 #include "objects/Player.h"
 #include "objects/TileHelper.h"
@@ -27,32 +27,45 @@ Enemy* Enemy::createWithSpriteFrameName(const std::string& frameName) {
     return adoptWithSpriteFrameName(new Enemy(), frameName);
 }
 
-Enemy* Enemy::create(const std::string& frameName, float xSpeed, float ySpeed, int32_t life,
-                     const std::vector<std::string>& bulletTypes, bool gravity, bool canFly, bool canAttack,
-                     bool canJump, bool canMove, bool flipAnimationX, const std::string& audio,
-                     const AnimationMap& animations) {
-    Enemy* enemy = createWithSpriteFrameName(frameName);
+Enemy* Enemy::create(const EnemyDef& def, const AnimationMap& animations) {
+    Enemy* enemy = createWithSpriteFrameName(def.frame);
     if (enemy == nullptr) return nullptr;
-    enemy->setLife(life);
-    enemy->takeOver(frameName, animations);
-    enemy->xSpeed = xSpeed;
-    enemy->ySpeed = ySpeed;
-    enemy->canMove = canMove;
+    enemy->setLife(def.life);
+    enemy->takeOver(def.frame, animations);
+    enemy->xSpeed = def.xSpeed;
+    enemy->ySpeed = def.ySpeed;
+    enemy->canMove = def.canMove;
     // Jumping and lunging need a fall back to the ground.
-    enemy->setGravity(gravity || canAttack || canJump);
-    enemy->audio = audio;
-    enemy->canAttack = canAttack;
-    enemy->setCanJump(canJump);
-    enemy->canFly = canFly;
-    enemy->flipAnimationX = flipAnimationX;
-    enemy->bulletTypes = bulletTypes;
+    enemy->setGravity(def.gravity || def.canAttack || def.canJump);
+    enemy->audio = def.audio;
+    enemy->canAttack = def.canAttack;
+    enemy->setCanJump(def.canJump);
+    enemy->canFly = def.canFly;
+    enemy->flipAnimationX = def.flipAnimationX;
+    enemy->bulletTypes = def.bulletTypes;
     return enemy;
 }
 
-Enemy* Enemy::clone(GameScene* scene) const {
-    Enemy* enemy = create(type, xSpeed, ySpeed, life, bulletTypes, gravity, canFly, canAttack, canJump,
-                          canMove, flipAnimationX, audio, animations);
-    if (enemy != nullptr) enemy->finishClone(scene, false);
+EnemyDef Enemy::definition() const {
+    EnemyDef def;
+    def.frame = type;
+    def.xSpeed = xSpeed;
+    def.ySpeed = ySpeed;
+    def.life = life;
+    def.bulletTypes = bulletTypes;
+    def.gravity = gravity;
+    def.canFly = canFly;
+    def.canAttack = canAttack;
+    def.canJump = canJump;
+    def.canMove = canMove;
+    def.flipAnimationX = flipAnimationX;
+    def.audio = audio;
+    return def;
+}
+
+Enemy* Enemy::clone(LevelContext* level) const {
+    Enemy* enemy = create(definition(), animations);
+    if (enemy != nullptr) enemy->finishClone(level, false);
     return enemy;
 }
 
@@ -133,8 +146,8 @@ void Enemy::updateLunge() {
 }
 
 bool Enemy::lungeTriggered() const {
-    if (gameScene == nullptr) return false;
-    const float px = gameScene->getPlayerPosition().x;
+    if (levelContext == nullptr) return false;
+    const float px = levelContext->getPlayerPosition().x;
     const float ex = getPositionX();
     const float w = getContentSize().width;
     if (headingState == RIGHT) return onGround && ex + w < px && px < ex + 2 * w;
@@ -173,9 +186,9 @@ void Enemy::updateMove(float dt) {
 void Enemy::faceThePlayer() {
     onGround = true;
     desiredPosition = getPosition();
-    if (gameScene == nullptr) return;
+    if (levelContext == nullptr) return;
     const engine::Vec2 e = getPosition();
-    const engine::Vec2 p = gameScene->getPlayerPosition();
+    const engine::Vec2 p = levelContext->getPlayerPosition();
     const bool mirrored = e.x < p.x || (e.x == p.x && e.y < p.y);
     setFlippedX(mirrored);
     headingState = mirrored ? RIGHT : LEFT;
@@ -184,8 +197,8 @@ void Enemy::faceThePlayer() {
 }
 
 bool Enemy::playerCollision() {
-    if (!GameObject::playerCollision() || gameScene == nullptr) return false;
-    Player* player = gameScene->getPlayer();
+    if (!GameObject::playerCollision() || levelContext == nullptr) return false;
+    Player* player = levelContext->getPlayer();
     if (player == nullptr) return false;
     const engine::Rect pb = Utility::getBoundingBox(player);
     const engine::Rect eb = Utility::getBoundingBox(this);
@@ -193,10 +206,10 @@ bool Enemy::playerCollision() {
     const engine::Rect i = Utility::calculateIntersection(pb, eb);
     const bool stomp = i.size.width * 3 > i.size.height && pb.origin.y - pb.size.height / 10 > eb.origin.y;
     if (stomp && player->getHit() <= 0 && player->getCanKillByJump()) {
-        gameScene->destroyGameObject(this);
+        levelContext->destroyGameObject(this);
         player->jumpFromObject();
     } else {
-        gameScene->playerHitByEnemyCallback();
+        levelContext->playerHitByEnemyCallback();
     }
     return false;
 }
@@ -208,8 +221,8 @@ bool Enemy::shootOrAttackCollision(GameObject* attacker) {
 
 bool Enemy::tileCollision() {
     if (!GameObject::tileCollision() || !getCanMove()) return false;
-    if (gameScene == nullptr || gameScene->getTileMap() == nullptr) return false;
-    engine::TileMap* map = gameScene->getTileMap();
+    if (levelContext == nullptr || levelContext->getTileMap() == nullptr) return false;
+    engine::TileMap* map = levelContext->getTileMap();
     const bool edgeMode = !(canJump || canFly) && !getCanAttack();
     TileHelper::collisionTile(this, map->getLayer(Constants::getInstance().tileLayerName), map->getMapSize(),
                               map->getTileSize(), edgeMode);

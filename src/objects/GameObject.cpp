@@ -2,7 +2,7 @@
 
 #include "config/Constants.h"
 #include "engine/platform/Director.h"
-#include "level/GameScene.h"
+#include "objects/LevelContext.h"
 #include "objects/Bullet.h"
 #include "util/Utility.h"
 
@@ -125,9 +125,9 @@ void GameObject::takeOver(const std::string& frameName, const AnimationMap& anim
     animations = animationMap;
 }
 
-void GameObject::finishClone(GameScene* scene, bool bulletsAreFriends) {
-    for (const std::string& name : bulletTypes) addAmmo(name, scene, bulletsAreFriends);
-    gameScene = scene;
+void GameObject::finishClone(LevelContext* level, bool bulletsAreFriends) {
+    for (const std::string& name : bulletTypes) addAmmo(name, level, bulletsAreFriends);
+    levelContext = level;
 }
 
 bool GameObject::sleepCheck() {
@@ -145,11 +145,11 @@ void GameObject::sleepWithBullets(bool value) {
 }
 
 void GameObject::wakeUpNearPlayer() {
-    if (gameScene != nullptr && isWithinOneScreen(gameScene->getPlayerPosition())) sleepWithBullets(false);
+    if (levelContext != nullptr && isWithinOneScreen(levelContext->getPlayerPosition())) sleepWithBullets(false);
 }
 
 void GameObject::goToSleepFarFromPlayer() {
-    if (gameScene != nullptr && !isWithinOneScreen(gameScene->getPlayerPosition())) sleepWithBullets(true);
+    if (levelContext != nullptr && !isWithinOneScreen(levelContext->getPlayerPosition())) sleepWithBullets(true);
 }
 
 void GameObject::stopUnderCeiling(const engine::Rect& overlap) {

@@ -4,19 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "config/CharacterDefs.h"
 #include "engine/scene/Sprite.h"
 #include "objects/AnimationHelper.h"
 #include "objects/CollisionTile.h"
 
 class Bullet;
-class GameScene;
+class LevelContext;
 
 // Base of everything that moves or interacts inside a level. A frame step integrates velocity,
 // gravity and jump impulses into the desired position; the kind's tile collision corrects it
 // and only then moves the node. Timers count frames; visual timing is done by actions.
 //
 // Ownership: objects are engine nodes owned by their parent; prototypes are retained by
-// GameConfig. `gameScene` and the bullets of `ammoVector` are not owned (the bullets are nodes of
+// GameConfig. `levelContext` and the bullets of `ammoVector` are not owned (the bullets are nodes of
 // the level's object layer).
 class GameObject : public engine::Sprite {
 public:
@@ -40,7 +41,7 @@ public:
     // The base frame step; kinds call it from their own frame step where their rules say so.
     void update(float dt) override;
 
-    virtual GameObject* clone(GameScene* scene) const = 0;
+    virtual GameObject* clone(LevelContext* level) const = 0;
     virtual void aboveCollisionCallback(const CollisionTile& tile, const engine::Rect& overlap);
     virtual void belowCollisionCallback(const CollisionTile& tile, const engine::Rect& overlap);
     virtual void leftCollisionCallback(const CollisionTile& tile, const engine::Rect& overlap);
@@ -59,7 +60,7 @@ public:
     virtual bool tileCollision();
     virtual void wakeUp();
     virtual void goToSleep();
-    virtual void addAmmo(const std::string& bulletType, GameScene* scene, bool isFriend);
+    virtual void addAmmo(const std::string& bulletType, LevelContext* level, bool isFriend);
 
     virtual JumpStateEnum getJumpState() const { return jumpState; }
     virtual void setJumpState(JumpStateEnum value) { jumpState = value; }
@@ -131,8 +132,8 @@ protected:
     }
     // What every kind's create() takes over from a character entry.
     void takeOver(const std::string& frameName, const AnimationMap& animationMap);
-    // Adds one pooled bullet per bullet type and binds the clone to the scene.
-    void finishClone(GameScene* scene, bool bulletsAreFriends);
+    // Adds one pooled bullet per bullet type and binds the clone to the level.
+    void finishClone(LevelContext* level, bool bulletsAreFriends);
     // Node x moved by dx; y by dy: the step shared by the base frame step and addDirection.
     engine::Vec2 stepOffset(float dt) const;
     // True while `p` lies strictly within one visible screen of this object in both axes.
@@ -164,7 +165,7 @@ protected:
     float ySpeed = 0;
     std::vector<std::string> bulletTypes;
     AnimationMap animations;
-    GameScene* gameScene = nullptr;
+    LevelContext* levelContext = nullptr;
     HeadingStateEnum headingState = LEFT;
     bool canJump = false;
     bool gravity = true;

@@ -2,10 +2,10 @@
 
 #include "audio/AudioPlayer.h"
 #include "config/Constants.h"
-#include "config/GameConfig.h"
 #include "engine/actions/Actions.h"
 #include "objects/Bullet.h"
 #include "objects/GameObject.h"
+#include "objects/Prototypes.h"
 
 void GameObject::removeObject() {
     removeAmmo();
@@ -36,10 +36,10 @@ void GameObject::showDestroyAnimationAndRemove() {
         {move, engine::Hide::create(), engine::CallFunc::create([this] { removeObject(); })}));
 }
 
-void GameObject::addAmmo(const std::string& bulletType, GameScene* scene, bool isFriend) {
-    Bullet* prototype = GameConfig::getInstance().getBulletObject(bulletType);
+void GameObject::addAmmo(const std::string& bulletType, LevelContext* level, bool isFriend) {
+    Bullet* prototype = Prototypes::getInstance().getBulletObject(bulletType);
     if (prototype == nullptr) return;  // the character check reports unknown bullet names
-    Bullet* bullet = prototype->clone(scene);
+    Bullet* bullet = prototype->clone(level);
     if (bullet == nullptr) return;
     bullet->setVisible(false);
     bullet->setIsFriend(isFriend);

@@ -4,7 +4,7 @@
 #include "config/GameConfig.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/TileMap.h"
-#include "level/GameScene.h"
+#include "objects/LevelContext.h"
 #include "objects/Bullet.h"
 #include "objects/TileHelper.h"
 
@@ -17,33 +17,43 @@ Player* Player::createWithSpriteFrameName(const std::string& frameName) {
     return adoptWithSpriteFrameName(new Player(), frameName);
 }
 
-Player* Player::create(const std::string& frameName, int32_t id, float xSpeed, float ySpeed,
-                       bool canKillByJump, const std::string& additionalButton,
-                       const std::vector<std::string>& bulletTypes, bool flipAnimationX,
-                       const std::string& upgrade, const AnimationMap& animations) {
-    Player* player = createWithSpriteFrameName(frameName);
+Player* Player::create(const PlayerDef& def, const AnimationMap& animations) {
+    Player* player = createWithSpriteFrameName(def.frame);
     if (player == nullptr) return nullptr;
-    player->takeOver(frameName, animations);
-    player->id = id;
-    player->upgrade = upgrade;
-    player->xSpeed = xSpeed;
-    player->ySpeed = ySpeed;
+    player->takeOver(def.frame, animations);
+    player->id = def.id;
+    player->upgrade = def.upgrade;
+    player->xSpeed = def.xSpeed;
+    player->ySpeed = def.ySpeed;
     player->setGravity(true);
     player->setCanJump(true);
     player->canAttack = true;
-    player->canKillByJump = canKillByJump;
-    player->flipAnimationX = flipAnimationX;
+    player->canKillByJump = def.canKillByJump;
+    player->flipAnimationX = def.flipAnimationX;
     player->ammoVector.clear();
     player->setLife(GameConfig::getInstance().getGameplayConfig().player_life);
-    player->additionalButton = additionalButton;
-    player->bulletTypes = bulletTypes;
+    player->additionalButton = def.additionalButton;
+    player->bulletTypes = def.bulletTypes;
     return player;
 }
 
-Player* Player::clone(GameScene* scene) const {
-    Player* player = create(type, id, xSpeed, ySpeed, canKillByJump, additionalButton, bulletTypes,
-                            flipAnimationX, upgrade, animations);
-    if (player != nullptr) player->finishClone(scene, true);
+PlayerDef Player::definition() const {
+    PlayerDef def;
+    def.frame = type;
+    def.id = id;
+    def.xSpeed = xSpeed;
+    def.ySpeed = ySpeed;
+    def.canKillByJump = canKillByJump;
+    def.additionalButton = additionalButton;
+    def.bulletTypes = bulletTypes;
+    def.flipAnimationX = flipAnimationX;
+    def.upgrade = upgrade;
+    return def;
+}
+
+Player* Player::clone(LevelContext* level) const {
+    Player* player = create(definition(), animations);
+    if (player != nullptr) player->finishClone(level, true);
     return player;
 }
 
@@ -85,23 +95,23 @@ void Player::updateBullets() {
 }
 
 bool Player::tileCollision() {
-    if (!GameObject::tileCollision() || gameScene == nullptr || gameScene->getTileMap() == nullptr)
+    if (!GameObject::tileCollision() || levelContext == nullptr || levelContext->getTileMap() == nullptr)
         return false;
-    engine::TileMap* map = gameScene->getTileMap();
+    engine::TileMap* map = levelContext->getTileMap();
     TileHelper::collisionTile(this, map->getLayer(Constants::getInstance().tileLayerName), map->getMapSize(),
                               map->getTileSize());
     return false;
 }
 
 void Player::collisionHazardTiles() {
-    if (gameScene == nullptr || gameScene->getTileMap() == nullptr) return;
-    engine::TileMap* map = gameScene->getTileMap();
+    if (levelContext == nullptr || levelContext->getTileMap() == nullptr) return;
+    engine::TileMap* map = levelContext->getTileMap();
     TileHelper::simpleCollisionTile(this, map->getLayer(Constants::getInstance().hazardLayerName),
                                     map->getMapSize(), map->getTileSize(), 0.7f);
 }
 
 void Player::simpleCollisionCallback() {
-    if (gameScene != nullptr) gameScene->playerHitByEnemyCallback();
+    if (levelContext != nullptr) levelContext->playerHitByEnemyCallback();
 }
 
 void Player::attack() {
@@ -112,11 +122,11 @@ void Player::attack() {
 }
 
 void Player::collisionAttack() {
-    if (gameScene == nullptr) return;
-    for (const engine::RefPtr<engine::Node>& node : gameScene->getGameObjectVector()) {
+    if (levelContext == nullptr) return;
+    for (const engine::RefPtr<engine::Node>& node : levelContext->getGameObjectVector()) {
         auto* object = dynamic_cast<GameObject*>(node.get());
         if (object == nullptr || dynamic_cast<Player*>(object) != nullptr) continue;
-        if (object->shootOrAttackCollision(this)) gameScene->destroyGameObject(object);
+        if (object->shootOrAttackCollision(this)) levelContext->destroyGameObject(object);
     }
 }
 

@@ -1,10 +1,10 @@
 #include "config/Constants.h"
-#include "config/GameConfig.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/TileMap.h"
-#include "level/GameScene.h"
+#include "objects/LevelContext.h"
 #include "objects/Bullet.h"
 #include "objects/Player.h"
+#include "objects/Prototypes.h"
 #include "objects/TileHelper.h"
 
 // The player's side of the tile collision: floors, ceilings, corners and the special cells
@@ -21,7 +21,7 @@ void Player::belowCollisionCallback(const CollisionTile& tile, const engine::Rec
         landWhileFalling(overlap);
         return;
     }
-    if (gameScene != nullptr) gameScene->showCrashCloud();
+    if (levelContext != nullptr) levelContext->showCrashCloud();
     if (checkInteractionObjectCollision(tile.rect.origin, tile.tileCoordinate)) return;
     if (!canBreakFloor()) return;
     desiredPosition.y += overlap.size.height;
@@ -40,8 +40,8 @@ void Player::defaultCollisionCallback(const CollisionTile& tile, const engine::R
 bool Player::canBreakFloor() const { return additionalButton == Constants::getInstance().downAction; }
 
 bool Player::checkInteractionObjectCollision(const engine::Vec2& origin, const engine::Vec2& cell) {
-    if (gameScene == nullptr || gameScene->getTileMap() == nullptr) return false;
-    engine::TileMap* map = gameScene->getTileMap();
+    if (levelContext == nullptr || levelContext->getTileMap() == nullptr) return false;
+    engine::TileMap* map = levelContext->getTileMap();
     const Constants& names = Constants::getInstance();
     const engine::TileMapLayer* layer = map->getLayer(names.tileLayerName);
     const engine::TileMapObjectGroup* group = map->getObjectGroup(names.interactionObjectsName);
@@ -62,9 +62,9 @@ bool Player::checkInteractionObjectCollision(const engine::Vec2& origin, const e
 }
 
 void Player::destroyBlock(const engine::Vec2& origin, const engine::Vec2& cell) {
-    engine::TileMap* map = gameScene->getTileMap();
-    Bullet* prototype = GameConfig::getInstance().getBulletObject("bullet");
-    Bullet* blast = prototype != nullptr ? prototype->clone(gameScene) : nullptr;
+    engine::TileMap* map = levelContext->getTileMap();
+    Bullet* prototype = Prototypes::getInstance().getBulletObject("bullet");
+    Bullet* blast = prototype != nullptr ? prototype->clone(levelContext) : nullptr;
     if (blast != nullptr) {
         blast->setIsFriend(true);
         blast->setPosition(origin);
@@ -75,5 +75,5 @@ void Player::destroyBlock(const engine::Vec2& origin, const engine::Vec2& cell) 
         blast->collisionShoot();
     }
     map->getLayer(Constants::getInstance().tileLayerName)->removeTileAt(cell);
-    if (blast != nullptr) gameScene->explodeGameObject(blast);
+    if (blast != nullptr) levelContext->explodeGameObject(blast);
 }

@@ -3,7 +3,7 @@
 #include "audio/AudioPlayer.h"
 #include "config/GameConfig.h"
 #include "engine/actions/Actions.h"
-#include "level/GameScene.h"
+#include "objects/LevelContext.h"
 #include "objects/Player.h"
 #include "util/Utility.h"
 
@@ -11,19 +11,21 @@ Upgrade* Upgrade::createWithSpriteFrameName(const std::string& frameName) {
     return adoptWithSpriteFrameName(new Upgrade(), frameName);
 }
 
-Upgrade* Upgrade::create(const std::string& frameName, UpgradeActions actions,
-                         const AnimationMap& animations) {
-    Upgrade* upgrade = createWithSpriteFrameName(frameName);
+Upgrade* Upgrade::create(const UpgradeDef& def, const AnimationMap& animations) {
+    Upgrade* upgrade = createWithSpriteFrameName(def.frame);
     if (upgrade == nullptr) return nullptr;
-    upgrade->takeOver(frameName, animations);
-    upgrade->actions = std::move(actions);
+    upgrade->takeOver(def.frame, animations);
+    upgrade->actions = def.actions;
     upgrade->startIdleAnimation();
     return upgrade;
 }
 
-Upgrade* Upgrade::clone(GameScene* scene) const {
-    Upgrade* upgrade = create(type, actions, animations);
-    if (upgrade != nullptr) upgrade->gameScene = scene;
+Upgrade* Upgrade::clone(LevelContext* level) const {
+    UpgradeDef def;
+    def.frame = type;
+    def.actions = actions;
+    Upgrade* upgrade = create(def, animations);
+    if (upgrade != nullptr) upgrade->levelContext = level;
     return upgrade;
 }
 
@@ -34,26 +36,26 @@ void Upgrade::update(float) {
 }
 
 bool Upgrade::playerCollision() {
-    if (!GameObject::playerCollision() || gameScene == nullptr || gameScene->getPlayer() == nullptr)
+    if (!GameObject::playerCollision() || levelContext == nullptr || levelContext->getPlayer() == nullptr)
         return false;
-    Player* player = gameScene->getPlayer();
+    Player* player = levelContext->getPlayer();
     if (!Utility::getBoundingBox(player).intersectsRect(Utility::getBoundingBox(this))) return false;
     if (actions.life >= 1) {
         // At full life the upgrade stays for later.
         if (player->getLife() == GameConfig::getInstance().getGameplayConfig().player_life) return true;
         collect();
-        gameScene->increaseLife();
+        levelContext->increaseLife();
         playAudio();
         return true;
     }
     if (actions.money >= 1) {
         collect();
-        gameScene->increaseMoney();
+        levelContext->increaseMoney();
         playAudio();
         return true;
     }
     if (actions.gameover) {
-        gameScene->gameOverCallback(true);
+        levelContext->gameOverCallback(true);
         return true;
     }
     if (actions.playerId >= 1) return applyFigureChange();
@@ -61,9 +63,9 @@ bool Upgrade::playerCollision() {
 }
 
 bool Upgrade::applyFigureChange() {
-    if (gameScene->getPlayer()->getId() == actions.playerId) return true;
+    if (levelContext->getPlayer()->getId() == actions.playerId) return true;
     collect();
-    gameScene->upgradePlayer(actions.playerId);
+    levelContext->upgradePlayer(actions.playerId);
     playAudio();
     return true;
 }

@@ -33,11 +33,18 @@ void loadRecord(const std::string& key, std::vector<int32_t>& table) {
     decodeRecordInto(UserDefaults::readDataFromUserdefaults(key, encodeRecord(table)), table);
 }
 
+Gamedata* instance = nullptr;
+
 }  // namespace
 
 Gamedata& Gamedata::getInstance() {
-    static Gamedata instance;
-    return instance;
+    if (instance == nullptr) instance = new Gamedata();
+    return *instance;
+}
+
+void Gamedata::destroyInstance() {
+    delete instance;
+    instance = nullptr;
 }
 
 Gamedata::Gamedata() {

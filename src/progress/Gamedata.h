@@ -16,6 +16,8 @@
 class Gamedata {
 public:
     static Gamedata& getInstance();
+    // The next getInstance() builds a fresh one; tests use it to start each case afresh.
+    static void destroyInstance();
     Gamedata(const Gamedata&) = delete;
     Gamedata& operator=(const Gamedata&) = delete;
 
@@ -59,7 +61,7 @@ public:
 
 private:
     Gamedata();
-    ~Gamedata() = default;
+    virtual ~Gamedata() = default;
     // Adds the worlds and levels the tables lack (world 0 and every first level unlocked).
     void fitToCatalogue();
 

@@ -1,51 +1,94 @@
 #include "Level.h"
 
-#include <cstdint>
+#include <tinyxml2.h>
+
+#include <cmath>
 #include <filesystem>
-#include <map>
 #include <sstream>
+#include <stdexcept>
 
 #include "Text.h"
 
 namespace contentgen {
 namespace {
 
-struct LegendEntry {
-    std::string kind;
-    std::vector<std::string> args;
-};
+constexpr unsigned kFlipBits = 0xF0000000u;
 
-unsigned gidOf(const ArtLibrary& art, const std::string& tileset, const std::string& tile,
-               const std::string& path, int line) {
-    auto tiles = art.group(tileset);
-    for (size_t i = 0; i < tiles.size(); ++i)
-        if (tiles[i]->name == tile) return unsigned(i + 1);
-    failAt(path, line, "tile '" + tile + "' is not in tile set '" + tileset + "'");
+[[noreturn]] void fail(const std::string& path, const std::string& message) {
+    throw std::runtime_error(path + ": " + message);
 }
 
-// "a.png,b.png" lists variants of one tile: a fixed hash of the cell picks one, so long runs
-// of ground look less regular and the same map always gives the same tiles.
-std::vector<std::string> splitList(const std::string& tiles) {
-    std::vector<std::string> names;
-    for (size_t a = 0, b; a <= tiles.size(); a = b + 1) {
-        b = tiles.find(',', a);
-        if (b == std::string::npos) b = tiles.size();
-        names.push_back(tiles.substr(a, b - a));
+int intAttribute(const std::string& path, const tinyxml2::XMLElement* e, const char* name) {
+    int v = 0;
+    if (e->QueryIntAttribute(name, &v) != tinyxml2::XML_SUCCESS)
+        fail(path, std::string("<") + e->Name() + "> has no whole number " + name);
+    return v;
+}
+
+double numberAttribute(const tinyxml2::XMLElement* e, const char* name) {
+    double v = 0;
+    e->QueryDoubleAttribute(name, &v);
+    return v;
+}
+
+std::string textAttribute(const tinyxml2::XMLElement* e, const char* name) {
+    const char* v = e->Attribute(name);
+    return v ? v : "";
+}
+
+std::vector<unsigned> readCsv(const std::string& path, const tinyxml2::XMLElement* layer, const std::string& name,
+                              size_t cells) {
+    const auto* data = layer->FirstChildElement("data");
+    if (!data) fail(path, "layer '" + name + "' has no data");
+    std::string encoding = textAttribute(data, "encoding");
+    if (encoding != "csv")
+        fail(path, "layer '" + name + "' is stored as '" + encoding +
+                       "'; save it as CSV (Map Properties, Tile Layer Format)");
+    std::vector<unsigned> gids;
+    std::string text = data->GetText() ? data->GetText() : "";
+    std::istringstream in(text);
+    std::string cell;
+    while (std::getline(in, cell, ',')) {
+        cell = trim(cell);
+        if (cell.empty()) fail(path, "layer '" + name + "' has an empty cell");
+        size_t used = 0;
+        unsigned long v = 0;
+        try {
+            v = std::stoul(cell, &used);
+        } catch (const std::exception&) {
+            used = 0;
+        }
+        if (used != cell.size() || v > 0xFFFFFFFFul) fail(path, "layer '" + name + "': '" + cell + "' is not a gid");
+        gids.push_back(unsigned(v));
     }
-    return names;
+    if (gids.size() != cells)
+        fail(path, "layer '" + name + "' holds " + std::to_string(gids.size()) + " cells, the map " +
+                       std::to_string(cells));
+    return gids;
 }
 
-std::string pickVariant(const std::string& tiles, int c, int r) {
-    std::vector<std::string> names = splitList(tiles);
-    uint32_t h = uint32_t(c) * 0x9E3779B1u + uint32_t(r) * 0x85EBCA77u;
-    h ^= h >> 15;
-    h *= 0x2C1B3C6Du;
-    h ^= h >> 12;
-    h *= 0x297A2D39u;
-    h ^= h >> 15;
-    // The first name is the common one: variants show up on about one cell in six.
-    if (names.size() == 1 || h % 6 != 0) return names[0];
-    return names[1 + (h / 6) % (names.size() - 1)];
+// The art's tile set a map draws with: an embedded tile set's name, or the .tsx file's stem.
+std::string worldTileset(const std::string& path, const tinyxml2::XMLElement* map) {
+    const auto* ts = map->FirstChildElement("tileset");
+    if (!ts) fail(path, "no tileset");
+    if (ts->NextSiblingElement("tileset")) fail(path, "more than one tileset");
+    if (intAttribute(path, ts, "firstgid") != 1) fail(path, "the tileset's first gid is not 1");
+    std::string source = textAttribute(ts, "source");
+    return source.empty() ? textAttribute(ts, "name") : std::filesystem::path(source).stem().string();
+}
+
+MapObject readObject(const std::string& path, const tinyxml2::XMLElement* o) {
+    MapObject ob;
+    ob.id = intAttribute(path, o, "id");
+    ob.name = textAttribute(o, "type");
+    if (ob.name.empty()) ob.name = textAttribute(o, "name");
+    if (ob.name.empty()) fail(path, "object " + std::to_string(ob.id) + " has neither a type nor a name");
+    if (o->Attribute("gid")) fail(path, "object " + std::to_string(ob.id) + " is a tile object");
+    ob.x = numberAttribute(o, "x");
+    ob.y = numberAttribute(o, "y");
+    ob.width = numberAttribute(o, "width");
+    ob.height = numberAttribute(o, "height");
+    return ob;
 }
 
 void writeCsv(std::ostringstream& o, const std::vector<unsigned>& cells, int width) {
@@ -57,112 +100,96 @@ void writeCsv(std::ostringstream& o, const std::vector<unsigned>& cells, int wid
     o << "\n";
 }
 
+std::string escaped(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+// Whole numbers as such, so scaled cell positions read exactly as before.
+std::string number(double v) {
+    if (v == std::floor(v) && std::abs(v) < 1e9) return std::to_string(long(v));
+    std::ostringstream o;
+    o.precision(10);
+    o << v;
+    return o.str();
+}
+
 }  // namespace
 
 LevelMap readLevel(const std::string& path, const ArtLibrary& art) {
-    auto lines = readSourceLines(path);
+    tinyxml2::XMLDocument doc;
+    if (doc.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS) fail(path, std::string("not a map: ") + doc.ErrorStr());
+    const auto* root = doc.FirstChildElement("map");
+    if (!root) fail(path, "no <map>");
+    if (textAttribute(root, "orientation") != "orthogonal") fail(path, "the map is not orthogonal");
+    if (textAttribute(root, "infinite") == "1") fail(path, "the map is infinite; a level has a fixed size");
+    if (intAttribute(path, root, "tilewidth") != kSourceTileSize ||
+        intAttribute(path, root, "tileheight") != kSourceTileSize)
+        fail(path, "tiles are not " + std::to_string(kSourceTileSize) + " x " + std::to_string(kSourceTileSize) +
+                       " pixels");
     LevelMap m;
     m.name = std::filesystem::path(path).stem().string();
-    std::map<char, LegendEntry> legend;
-    std::map<char, int> legendLine;
-    std::vector<SourceLine> rows;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        auto w = splitWords(lines[i].text);
-        if (w[0] == "tileset" && w.size() == 2) {
-            m.tileset = w[1];
-        } else if (w[0] == "legend" || w[0] == "map") {
-            bool isMap = w[0] == "map";
-            size_t start = i;
-            for (++i; i < lines.size() && lines[i].text != "end"; ++i) {
-                if (isMap) {
-                    rows.push_back(lines[i]);
-                    continue;
-                }
-                auto lw = splitWords(lines[i].text);
-                if (lw.size() < 2 || lw[0].size() != 1) failAt(path, lines[i].number, "expected '<char> <kind> <args>'");
-                legend[lw[0][0]] = {lw[1], {lw.begin() + 2, lw.end()}};
-                legendLine[lw[0][0]] = lines[i].number;
-            }
-            if (i >= lines.size()) failAt(path, lines[start].number, w[0] + " without 'end'");
-        } else {
-            failAt(path, lines[i].number, "unknown command '" + lines[i].text + "'");
-        }
-    }
-    if (m.tileset.empty()) failAt(path, 1, "no tileset given");
-    if (rows.empty()) failAt(path, 1, "no map");
-    m.height = int(rows.size());
-    m.width = int(rows[0].text.size());
+    m.width = intAttribute(path, root, "width");
+    m.height = intAttribute(path, root, "height");
+    if (m.width <= 0 || m.height <= 0 || m.width > 4096 || m.height > 4096 || m.width * m.height > 1 << 20)
+        fail(path, "a map of " + std::to_string(m.width) + " x " + std::to_string(m.height) + " cells");
+    m.tileset = worldTileset(path, root);
+    unsigned tiles = unsigned(art.group(m.tileset).size());
+    if (tiles == 0) fail(path, "'" + m.tileset + "' is not a tile set of the art");
+
     size_t cells = size_t(m.width) * m.height;
     m.deco.assign(cells, 0);
     m.solid.assign(cells, 0);
     m.hazard.assign(cells, 0);
-
-    auto isGround = [&](int c, int r) {
-        if (r < 0) return false;
-        char ch = rows[r].text[c];
-        auto it = legend.find(ch);
-        return it != legend.end() && (it->second.kind == "ground" || it->second.kind == "solid");
-    };
-    for (int r = 0; r < m.height; ++r) {
-        const auto& row = rows[r];
-        if (int(row.text.size()) != m.width)
-            failAt(path, row.number, "row is " + std::to_string(row.text.size()) + " cells wide, the first " +
-                                         std::to_string(m.width));
-        for (int c = 0; c < m.width; ++c) {
-            char ch = row.text[c];
-            if (ch == '.') continue;
-            auto it = legend.find(ch);
-            if (it == legend.end()) failAt(path, row.number, std::string("character '") + ch + "' has no legend entry");
-            const auto& e = it->second;
-            int ln = legendLine[ch];
-            size_t idx = size_t(r) * m.width + c;
-            auto need = [&](size_t n) {
-                if (e.args.size() != n) failAt(path, ln, e.kind + " takes " + std::to_string(n) + " argument(s)");
-            };
-            if (e.kind == "solid") {
-                need(1);
-                m.solid[idx] = gidOf(art, m.tileset, e.args[0], path, ln);
-            } else if (e.kind == "ground") {
-                need(2);
-                for (const auto& a : e.args)
-                    for (const auto& name : splitList(a)) gidOf(art, m.tileset, name, path, ln);
-                m.solid[idx] = gidOf(art, m.tileset, pickVariant(isGround(c, r - 1) ? e.args[1] : e.args[0], c, r),
-                                     path, ln);
-            } else if (e.kind == "hazard") {
-                need(1);
-                m.hazard[idx] = gidOf(art, m.tileset, e.args[0], path, ln);
-            } else if (e.kind == "deco") {
-                need(1);
-                m.deco[idx] = gidOf(art, m.tileset, e.args[0], path, ln);
-            } else if (e.kind == "destroy" || e.kind == "jump" || e.kind == "climb") {
-                need(1);
-                m.solid[idx] = gidOf(art, m.tileset, e.args[0], path, ln);
-                m.interactionObjects.push_back({e.kind, c, r});
-            } else if (e.kind == "object") {
-                need(1);
-                m.gameObjects.push_back({e.args[0], c, r});
-            } else if (e.kind == "hint") {
-                need(1);
-                m.infoObjects.push_back({e.args[0], c, r});
-            } else {
-                failAt(path, ln, "unknown legend kind '" + e.kind + "'");
-            }
-        }
+    for (const auto* l = root->FirstChildElement("layer"); l; l = l->NextSiblingElement("layer")) {
+        std::string name = textAttribute(l, "name");
+        std::vector<unsigned>* target = name == "decoLayer"     ? &m.deco
+                                        : name == "tileLayer"   ? &m.solid
+                                        : name == "hazardLayer" ? &m.hazard
+                                                                : nullptr;
+        if (!target) fail(path, "layer '" + name + "' is none of decoLayer, tileLayer, hazardLayer");
+        *target = readCsv(path, l, name, cells);
+        for (size_t i = 0; i < cells; ++i)
+            if (((*target)[i] & ~kFlipBits) > tiles)
+                fail(path, "layer '" + name + "', column " + std::to_string(i % m.width) + " row " +
+                               std::to_string(i / m.width) + ": gid " + std::to_string((*target)[i] & ~kFlipBits) +
+                               " is not one of the " + std::to_string(tiles) + " tiles of " + m.tileset);
+    }
+    for (const auto* g = root->FirstChildElement("objectgroup"); g; g = g->NextSiblingElement("objectgroup")) {
+        std::string name = textAttribute(g, "name");
+        std::vector<MapObject>* target = name == "gameObjects"          ? &m.gameObjects
+                                         : name == "infoObjects"        ? &m.infoObjects
+                                         : name == "interactionObjects" ? &m.interactionObjects
+                                                                        : nullptr;
+        if (!target) fail(path, "object layer '" + name + "' is none of gameObjects, infoObjects, interactionObjects");
+        for (const auto* o = g->FirstChildElement("object"); o; o = o->NextSiblingElement("object"))
+            target->push_back(readObject(path, o));
     }
     return m;
 }
 
-std::string tmxDocument(const LevelMap& m, int t, int columns, int tileCount) {
+std::string tmxDocument(const LevelMap& m, int factor, int columns, int tileCount) {
     std::ostringstream o;
+    const int t = kSourceTileSize * factor;
     int rows = (tileCount + columns - 1) / columns;
     int nextObject = 1;
+    for (const auto* group : {&m.gameObjects, &m.infoObjects, &m.interactionObjects})
+        for (const auto& ob : *group) nextObject = std::max(nextObject, ob.id + 1);
     o << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       << "<map version=\"1.10\" orientation=\"orthogonal\" renderorder=\"right-down\" width=\"" << m.width
       << "\" height=\"" << m.height << "\" tilewidth=\"" << t << "\" tileheight=\"" << t
-      << "\" infinite=\"0\" nextlayerid=\"7\" nextobjectid=\""
-      << 1 + m.gameObjects.size() + m.infoObjects.size() + m.interactionObjects.size() << "\">\n"
+      << "\" infinite=\"0\" nextlayerid=\"7\" nextobjectid=\"" << nextObject << "\">\n"
       << " <tileset firstgid=\"1\" name=\"" << m.tileset << "\" tilewidth=\"" << t << "\" tileheight=\"" << t
-      << "\" tilecount=\"" << tileCount << "\" columns=\"" << columns << "\">\n"
+      << "\" tilecount=\"" << rows * columns << "\" columns=\"" << columns << "\">\n"
       << "  <image source=\"" << m.tileset << ".png\" width=\"" << columns * t << "\" height=\"" << rows * t
       << "\"/>\n </tileset>\n";
     int id = 1;
@@ -175,14 +202,12 @@ std::string tmxDocument(const LevelMap& m, int t, int columns, int tileCount) {
     layer("decoLayer", m.deco);
     layer("tileLayer", m.solid);
     layer("hazardLayer", m.hazard);
-    // Objects are cell-sized rectangles on their cell, so a reader's bottom-left corner of
-    // the object is exactly the bottom-left corner of the cell (what the interaction test needs).
     auto group = [&](const char* name, const std::vector<MapObject>& objs) {
         o << " <objectgroup id=\"" << id++ << "\" name=\"" << name << "\">\n";
         for (const auto& ob : objs) {
-            o << "  <object id=\"" << nextObject++ << "\" name=\"" << ob.name << "\" type=\"" << ob.name
-              << "\" x=\"" << ob.column * t << "\" y=\"" << ob.row * t << "\" width=\"" << t << "\" height=\""
-              << t << "\"/>\n";
+            o << "  <object id=\"" << ob.id << "\" name=\"" << escaped(ob.name) << "\" type=\"" << escaped(ob.name) << "\" x=\""
+              << number(ob.x * factor) << "\" y=\"" << number(ob.y * factor) << "\" width=\""
+              << number(ob.width * factor) << "\" height=\"" << number(ob.height * factor) << "\"/>\n";
         }
         o << " </objectgroup>\n";
     };

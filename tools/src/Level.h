@@ -1,20 +1,17 @@
 #pragma once
-// Levels authored as text maps (content/levels/*.txt):
+// Levels are Tiled maps (content/levels/*.tmx) at the small resolution, 32 pixels to a tile:
 //
-//   tileset tiles_world1          the tile set the map draws with
-//   legend                        one "<char> <kind> <args>" per line, until "end"
-//     solid TILE                  a solid cell of "tileLayer"
-//     ground TOP FILL             solid; TOP where the cell above is not ground, else FILL;
-//                                 either may list variants, "a.png,b.png" (mixed in by cell)
-//     hazard TILE                 a cell of "hazardLayer" (hurts on contact)
-//     deco TILE                   a cell of the non-solid "decoLayer" drawn behind
-//     destroy|jump|climb TILE     solid, plus an interaction object of that name
-//     object NAME                 a game object (player, enemy, block or upgrade name)
-//     hint KEY                    a tutorial hint (localization key)
-//   end
-//   map                           rows of legend characters, '.' for nothing, until "end"
+//   one world tile set (external .tsx or embedded; its name, or the .tsx file's stem, is the
+//   art's tile set, e.g. "tiles_world1"), first gid 1, its tiles in the art's order
+//   tile layers  decoLayer (drawn behind, not solid), tileLayer (solid), hazardLayer (hurts);
+//                CSV data; a missing layer is empty
+//   object groups gameObjects (player, enemies, blocks, upgrades, the finish),
+//                infoObjects (tutorial hints: the localization key), interactionObjects
+//                (destroy, jump, climb on a solid cell); an object's type, or else its name,
+//                says what it is
 //
-// It is written as an orthogonal TMX map with CSV data, one per resolution folder.
+// The generator writes it as the game's TMX, one copy per resolution folder, with the
+// coordinates scaled and the tile set embedded.
 #include <string>
 #include <vector>
 
@@ -22,9 +19,12 @@
 
 namespace contentgen {
 
+constexpr int kSourceTileSize = 32;
+
 struct MapObject {
+    int id = 0;
     std::string name;
-    int column = 0, row = 0;
+    double x = 0, y = 0, width = 0, height = 0;  // source pixels; (x, y) the top-left corner
 };
 
 struct LevelMap {
@@ -35,9 +35,10 @@ struct LevelMap {
     std::vector<MapObject> gameObjects, infoObjects, interactionObjects;
 };
 
-// Tile names are frames of the named tile set; a tile's gid is its position there plus one.
+// Throws std::runtime_error naming the file and what is wrong.
 LevelMap readLevel(const std::string& path, const ArtLibrary& art);
 
-std::string tmxDocument(const LevelMap& map, int tileSize, int tilesetColumns, int tileCount);
+// The game's copy at `factor` times the source size.
+std::string tmxDocument(const LevelMap& map, int factor, int tilesetColumns, int tileCount);
 
 }  // namespace contentgen

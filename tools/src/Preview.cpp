@@ -41,12 +41,13 @@ Image levelPreview(const LevelMap& m, const ArtLibrary& art, const std::map<std:
                 unsigned gid = (*layer)[size_t(r) * m.width + c];
                 if (gid > 0 && gid <= tiles.size()) blit(img, tiles[gid - 1]->image, c * t, r * t);
             }
-    // Objects stand with their bottom-left corner on the bottom-left corner of their cell.
+    // Objects stand with their bottom-left corner on the bottom-left corner of their box.
+    const double scale = double(t) / kSourceTileSize;
     for (const auto& o : m.gameObjects) {
         auto f = frames.find(o.name);
         if (f == frames.end() || !art.has(f->second)) continue;
         const Image& s = art.frame(f->second).image;
-        blit(img, s, o.column * t, (o.row + 1) * t - s.height);
+        blit(img, s, int(o.x * scale), int((o.y + o.height) * scale) - s.height);
     }
     return img;
 }

@@ -1,153 +1,16 @@
-// contentgen: builds the game's resources/ from the text sources in content/.
+// contentgen: builds the game's resources/ from the sources in content/.
 //
 //   contentgen --out DIR [--content DIR] [--images-only] [--previews DIR]
 //
 // --images-only skips sounds, fonts, texts and the checks: for quick looks at the art.
 // --previews DIR also draws every level whole into DIR (not part of the resources).
 // Everything is deterministic: the same sources give the same bytes.
-#include <unistd.h>
-
-#include <algorithm>
-#include <filesystem>
 #include <iostream>
-#include <stdexcept>
+#include <string>
 
-#include "Art.h"
-#include "Backgrounds.h"
-#include "Checks.h"
-#include "Encoder.h"
-#include "Level.h"
-#include "Png.h"
-#include "Preview.h"
-#include "Sheet.h"
-#include "Sound.h"
-#include "Text.h"
-
-namespace fs = std::filesystem;
-using namespace contentgen;
+#include "Generate.h"
 
 namespace {
-
-struct Resolution {
-    const char* folder;
-    int factor;  // source pixels are 16 to a tile; tiles are 32, 64 and 128 points
-};
-const Resolution kResolutions[] = {{"small", 2}, {"medium", 4}, {"large", 8}};
-constexpr int kTileSize = 16;
-constexpr int kTilesetColumns = 8;
-
-std::vector<std::string> filesIn(const std::string& dir, const std::string& suffix) {
-    std::vector<std::string> out;
-    if (!fs::exists(dir)) return out;
-    for (const auto& e : fs::directory_iterator(dir)) {
-        std::string n = e.path().filename().string();
-        if (n.size() > suffix.size() && n.compare(n.size() - suffix.size(), suffix.size(), suffix) == 0)
-            out.push_back(e.path().string());
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
-// The application icon for the desktop, at the sizes its icon themes ask for most.
-void writeIcons(const ArtLibrary& art, const std::string& out) {
-    if (!art.has("app_icon")) return;
-    const Image& icon = art.frame("app_icon").image;
-    for (int factor : {2, 4, 8}) {
-        std::string size = std::to_string(icon.width * factor);
-        writeFile(out + "/icons/leapling-" + size + ".png", encodePng(scaled(icon, factor)));
-    }
-}
-
-void buildImages(const std::string& content, const std::string& out, const std::string& previews,
-                 Generated& g) {
-    ArtLibrary art;
-    for (const auto& f : filesIn(content + "/backgrounds", ".txt")) readBackgrounds(f, art);
-    art.readFolder(content + "/art");
-
-    // A world's tiles are also packed as that world's sheet ("tiles_world1" -> "world1"),
-    // loaded with the world's levels.
-    std::vector<std::pair<std::string, std::string>> sheets;
-    for (const auto& sheet : art.sheetNames()) sheets.push_back({sheet, sheet});
-    for (const auto& ts : art.tilesetNames())
-        sheets.push_back({ts, startsWith(ts, "tiles_") ? ts.substr(6) : ts + "_sheet"});
-    for (const auto& [group, sheet] : sheets) {
-        PackedSheet packed = packSheet(art.group(group));
-        for (const auto& f : packed.frames) g.frames.insert(f.name);
-        g.sheets.insert(sheet + ".plist");
-        for (const auto& r : kResolutions) {
-            std::string base = out + "/img/" + r.folder + "/" + sheet;
-            writeFile(base + ".png", encodePng(scaled(packed.image, r.factor)));
-            writeFile(base + ".plist", sheetPlist(packed, r.factor, sheet + ".png"));
-        }
-    }
-    for (const auto& ts : art.tilesetNames()) {
-        Image img = tilesetImage(art.group(ts), kTilesetColumns, kTileSize);
-        for (const auto& r : kResolutions)
-            writeFile(out + "/img/" + r.folder + "/" + ts + ".png", encodePng(scaled(img, r.factor)));
-    }
-    if (art.has("launch_screen")) {
-        const Image& launch = art.frame("launch_screen").image;
-        for (const auto& r : kResolutions)
-            writeFile(out + "/img/" + r.folder + "/LaunchScreenBackground.png",
-                      encodePng(scaled(launch, r.factor)));
-    }
-
-    writeIcons(art, out);
-
-    auto frames =
-        previews.empty() ? std::map<std::string, std::string>{} : characterFrames(content + "/json");
-    for (const auto& src : filesIn(content + "/levels", ".map")) {
-        LevelMap map = readLevel(src, art);
-        if (!previews.empty()) {
-            std::string sky = map.tileset == "tiles_world2" ? "bg2_sky.png" : "bg1_sky.png";
-            writeFile(previews + "/" + map.name + ".png", encodePng(levelPreview(map, art, frames, sky)));
-        }
-        std::string file = map.name + ".tmx";
-        g.maps.insert(file);
-        for (const auto& o : map.gameObjects) g.mapObjects.push_back({file, o.name});
-        for (const auto& o : map.infoObjects) g.mapHints.push_back({file, o.name});
-        int tiles = int(art.group(map.tileset).size());
-        for (const auto& r : kResolutions)
-            writeFile(out + "/img/" + r.folder + "/" + file,
-                      tmxDocument(map, kTileSize * r.factor, kTilesetColumns, tiles));
-    }
-}
-
-void buildAudio(const std::string& content, const std::string& out, Generated& g) {
-    fs::path work = fs::temp_directory_path() / ("contentgen-" + std::to_string(getpid()));
-    fs::create_directories(work);
-    for (auto& [name, mixer] : readEffects(content + "/audio/effects.txt", 22050)) {
-        writeFile(out + "/audio/" + name + ".mp3", encodeMp3(mixer.wav(), 64, work.string()));
-        g.audio.insert("audio/" + name);
-    }
-    for (const auto& src : filesIn(content + "/audio", ".music")) {
-        std::string name = fs::path(src).stem().string();
-        writeFile(out + "/audio/" + name + ".mp3", encodeMp3(readMusic(src, 44100).wav(), 96, work.string()));
-        g.audio.insert("audio/" + name);
-    }
-    fs::remove_all(work);
-}
-
-// content/fonts.txt: "font FILE FROM licence FILE FROM" lines; fonts come from Debian packages.
-void copyFonts(const std::string& content, const std::string& out, Generated& g) {
-    for (const auto& ln : readSourceLines(content + "/fonts.txt")) {
-        auto w = splitWords(ln.text);
-        if (w.size() != 6 || w[0] != "font" || w[3] != "licence")
-            failAt(content + "/fonts.txt", ln.number, "expected 'font FILE FROM licence FILE FROM'");
-        writeFile(out + "/fonts/" + w[1], readFile(w[2]));
-        writeFile(out + "/fonts/" + w[4], readFile(w[5]));
-        g.fonts.insert("fonts/" + w[1]);
-    }
-}
-
-void copyJson(const std::string& content, const std::string& out) {
-    std::string from = content + "/json";
-    std::vector<std::string> files;
-    for (const auto& e : fs::recursive_directory_iterator(from))
-        if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path().string());
-    std::sort(files.begin(), files.end());
-    for (const auto& f : files) writeFile(out + "/json/" + fs::relative(f, from).string(), readFile(f));
-}
 
 int usage() {
     std::cerr << "usage: contentgen --out DIR [--content DIR] [--images-only] [--previews DIR]\n";
@@ -157,39 +20,23 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string content = CONTENTGEN_DEFAULT_CONTENT, out;
-    bool imagesOnly = false;
-    std::string previews;
+    contentgen::GenerateOptions options;
+    options.content = CONTENTGEN_DEFAULT_CONTENT;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--out" && i + 1 < argc)
-            out = argv[++i];
+            options.out = argv[++i];
         else if (a == "--images-only")
-            imagesOnly = true;
+            options.imagesOnly = true;
         else if (a == "--previews" && i + 1 < argc)
-            previews = argv[++i];
+            options.previews = argv[++i];
         else if (a == "--content" && i + 1 < argc)
-            content = argv[++i];
+            options.content = argv[++i];
         else
             return usage();
     }
-    if (out.empty()) return usage();
-    try {
-        // Start from an empty folder, so files that are no longer made do not linger.
-        for (const char* sub : {"img", "icons", "audio", "fonts", "json"})
-            fs::remove_all(fs::path(out) / sub);
-        Generated g;
-        buildImages(content, out, previews, g);
-        if (imagesOnly) return 0;
-        copyFonts(content, out, g);
-        copyJson(content, out);
-        buildAudio(content, out, g);
-        auto problems = checkJson(out + "/json", g);
-        for (const auto& p : problems) std::cerr << "error: " << p << "\n";
-        if (!problems.empty()) return 1;
-    } catch (const std::exception& e) {
-        std::cerr << "error: " << e.what() << "\n";
-        return 1;
-    }
-    return 0;
+    if (options.out.empty()) return usage();
+    auto problems = contentgen::generate(options);
+    for (const auto& p : problems) std::cerr << "error: " << p << "\n";
+    return problems.empty() ? 0 : 1;
 }

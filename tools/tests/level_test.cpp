@@ -1,4 +1,4 @@
-// Text maps to TMX: layer sizes, gids, and object corners as a reader computes them.
+// Level sources (Tiled maps at 32 pixels a tile) to the game's TMX at every resolution.
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
@@ -21,16 +21,34 @@ const char* kTiles =
     "recolor top.png brick.png g:white\n"
     "recolor top.png spike.png g:mandy\n";
 
-const char* kMap =
-    "tileset tiles_t\nlegend\n"
-    "  G ground top.png fill.png\n  B destroy brick.png\n  ^ hazard spike.png\n"
-    "  P object player\n  e object crawler\n  1 hint hint_walk\nend\nmap\n"
-    "......1.\n"
-    "...BB...\n"
-    "P....e^.\n"
-    "GGGGGGGG\n"
-    "GGGG.GGG\n"
-    "end\n";
+// As Tiled writes it: a 6 x 3 map, ground, a brick, a spike, the player, a hint and a
+// breakable brick's interaction object; the tile set external.
+std::string sourceMap(const std::string& layers, const std::string& objects) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<map version=\"1.8\" tiledversion=\"1.8.2\" orientation=\"orthogonal\" renderorder=\"right-down\" "
+           "width=\"6\" height=\"3\" tilewidth=\"32\" tileheight=\"32\" infinite=\"0\" nextlayerid=\"7\" "
+           "nextobjectid=\"9\">\n"
+           " <tileset firstgid=\"1\" source=\"../tiled/tiles_t.tsx\"/>\n" +
+           layers + objects + "</map>\n";
+}
+
+const char* kLayers =
+    " <layer id=\"2\" name=\"tileLayer\" width=\"6\" height=\"3\">\n  <data encoding=\"csv\">\n"
+    "0,0,0,3,0,0,\n0,0,0,0,0,0,\n1,1,1,1,2,2147483650\n</data>\n </layer>\n"
+    " <layer id=\"3\" name=\"hazardLayer\" width=\"6\" height=\"3\">\n  <data encoding=\"csv\">\n"
+    "0,0,0,0,0,0,\n0,0,4,0,0,0,\n0,0,0,0,0,0\n</data>\n </layer>\n";
+
+const char* kObjects =
+    " <objectgroup id=\"4\" name=\"gameObjects\">\n"
+    "  <object id=\"7\" name=\"player\" type=\"player\" x=\"0\" y=\"32\" width=\"32\" height=\"32\"/>\n"
+    "  <object id=\"3\" name=\"spare\" type=\"crawler\" x=\"40.5\" y=\"32\" width=\"32\" height=\"32\"/>\n"
+    " </objectgroup>\n"
+    " <objectgroup id=\"5\" name=\"infoObjects\">\n"
+    "  <object id=\"8\" name=\"hint_walk\" x=\"64\" y=\"0\" width=\"32\" height=\"32\"/>\n"
+    " </objectgroup>\n"
+    " <objectgroup id=\"6\" name=\"interactionObjects\">\n"
+    "  <object id=\"2\" name=\"destroy\" type=\"destroy\" x=\"96\" y=\"0\" width=\"32\" height=\"32\"/>\n"
+    " </objectgroup>\n";
 
 std::vector<unsigned> csv(const tinyxml2::XMLElement* layer) {
     std::vector<unsigned> out;
@@ -45,73 +63,93 @@ std::vector<unsigned> csv(const tinyxml2::XMLElement* layer) {
 
 }  // namespace
 
-TEST(Level, TmxLayersHoldOneGidPerCellAndObjectsSitOnTheirCells) {
+TEST(Level, EveryResolutionScalesTheSourceAndKeepsItsTilesAndObjects) {
     TempDir dir;
     ArtLibrary art;
     art.readFile(dir.file("tiles.txt", kTiles));
-    LevelMap map = readLevel(dir.file("level_9_9.map", kMap), art);
-    for (int t : {32, 64, 128}) {
+    LevelMap map = readLevel(dir.file("levels/level_9_9.tmx", sourceMap(kLayers, kObjects)), art);
+    for (int factor : {1, 2, 4}) {
+        const int t = 32 * factor;
         SCOPED_TRACE(t);
         tinyxml2::XMLDocument doc;
-        std::string xml = tmxDocument(map, t, 8, 4);
+        std::string xml = tmxDocument(map, factor, 8, 4);
         ASSERT_EQ(doc.Parse(xml.c_str()), tinyxml2::XML_SUCCESS);
         auto* root = doc.FirstChildElement("map");
-        EXPECT_EQ(root->IntAttribute("width"), 8);
-        EXPECT_EQ(root->IntAttribute("height"), 5);
+        EXPECT_EQ(root->IntAttribute("width"), 6);
+        EXPECT_EQ(root->IntAttribute("height"), 3);
         EXPECT_EQ(root->IntAttribute("tilewidth"), t);
-        std::map<std::string, std::vector<unsigned>> layers;
-        for (auto* l = root->FirstChildElement("layer"); l; l = l->NextSiblingElement("layer")) {
-            EXPECT_STREQ(l->FirstChildElement("data")->Attribute("encoding"), "csv");
-            layers[l->Attribute("name")] = csv(l);
-        }
-        for (const char* name : {"tileLayer", "hazardLayer", "decoLayer"}) ASSERT_EQ(layers[name].size(), 40u) << name;
-        const auto& solid = layers["tileLayer"];
-        EXPECT_EQ(solid[3 * 8 + 0], 1u);  // ground with sky above: the top tile
-        EXPECT_EQ(solid[4 * 8 + 0], 2u);  // ground under ground: the fill tile
-        EXPECT_EQ(solid[4 * 8 + 4], 0u);
-        EXPECT_EQ(solid[1 * 8 + 3], 3u);  // breakable bricks are solid
-        EXPECT_EQ(layers["hazardLayer"][2 * 8 + 6], 4u);
-        EXPECT_EQ(solid[2 * 8 + 6], 0u);  // hazards are not solid
+        EXPECT_EQ(root->IntAttribute("nextobjectid"), 9);  // past the highest id, whatever the order
+        auto* ts = root->FirstChildElement("tileset");
+        EXPECT_STREQ(ts->Attribute("name"), "tiles_t");
+        EXPECT_EQ(ts->IntAttribute("tilecount"), 8);  // every slot of the 8-column image, not just the 4 tiles
+        EXPECT_EQ(ts->FirstChildElement("image")->IntAttribute("width"), 8 * t);
 
-        // Bottom-left corner of each object with y up, as the game's reader gives it.
-        const int mapHeight = 5 * t;
-        std::map<std::string, std::vector<std::pair<int, int>>> corners;
+        std::map<std::string, std::vector<unsigned>> layers;
+        for (auto* l = root->FirstChildElement("layer"); l; l = l->NextSiblingElement("layer"))
+            layers[l->Attribute("name")] = csv(l);
+        EXPECT_EQ(layers["decoLayer"], std::vector<unsigned>(18, 0));  // missing in the source: empty
+        EXPECT_EQ(layers["tileLayer"],
+                  (std::vector<unsigned>{0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2147483650u}));
+        EXPECT_EQ(layers["hazardLayer"][1 * 6 + 2], 4u);
+
+        // Each object with its id and scaled box; the type names it, else the name.
+        std::vector<std::string> objects;
         for (auto* g = root->FirstChildElement("objectgroup"); g; g = g->NextSiblingElement("objectgroup"))
-            for (auto* o = g->FirstChildElement("object"); o; o = o->NextSiblingElement("object"))
-                corners[std::string(g->Attribute("name")) + "/" + o->Attribute("name")].push_back(
-                    {o->IntAttribute("x"), mapHeight - o->IntAttribute("y") - o->IntAttribute("height")});
-        using P = std::vector<std::pair<int, int>>;
-        EXPECT_EQ(corners["gameObjects/player"], (P{{0, 2 * t}}));  // stands on the ground (row 3)
-        EXPECT_EQ(corners["gameObjects/crawler"], (P{{5 * t, 2 * t}}));
-        EXPECT_EQ(corners["infoObjects/hint_walk"], (P{{6 * t, 4 * t}}));
-        // Interaction objects must sit exactly on the bottom-left corner of the brick cells.
-        EXPECT_EQ(corners["interactionObjects/destroy"], (P{{3 * t, 3 * t}, {4 * t, 3 * t}}));
+            for (auto* o = g->FirstChildElement("object"); o; o = o->NextSiblingElement("object")) {
+                std::ostringstream s;
+                s << g->Attribute("name") << " " << o->Attribute("id") << " " << o->Attribute("name") << " "
+                  << o->Attribute("type") << " " << o->DoubleAttribute("x") / factor << ","
+                  << o->DoubleAttribute("y") / factor << " " << o->IntAttribute("width") / factor;
+                objects.push_back(s.str());
+            }
+        EXPECT_EQ(objects, (std::vector<std::string>{
+                               "gameObjects 7 player player 0,32 32",
+                               "gameObjects 3 crawler crawler 40.5,32 32",
+                               "infoObjects 8 hint_walk hint_walk 64,0 32",
+                               "interactionObjects 2 destroy destroy 96,0 32",
+                           }));
     }
 }
 
-TEST(Level, MistakesNameTheFileAndLine) {
+TEST(Level, MistakesNameTheFileAndWhatIsWrong) {
     TempDir dir;
     ArtLibrary art;
     art.readFile(dir.file("tiles.txt", kTiles));
+    auto layer = [](const char* name, const char* data, const char* encoding = "csv") {
+        return std::string(" <layer id=\"1\" name=\"") + name + "\" width=\"6\" height=\"3\">\n  <data encoding=\"" +
+               encoding + "\">\n" + data + "\n</data>\n </layer>\n";
+    };
+    const std::string nine = "0,0,0,0,0,0,\n0,0,0,0,0,0,\n0,0,0,0,0,0";
     struct Case {
-        const char* map;
+        std::string map;
         const char* message;
     } cases[] = {
-        {"tileset tiles_t\nlegend\n  G solid top.png\nend\nmap\nGG\nG\nend\n", "bad.map:7: row is 1 cells wide"},
-        {"tileset tiles_t\nlegend\n  G solid top.png\nend\nmap\nGx\nend\n", "bad.map:6: character 'x' has no legend"},
-        {"tileset tiles_t\nlegend\n  G solid nope.png\nend\nmap\nG\nend\n", "bad.map:3: tile 'nope.png' is not in"},
-        {"tileset tiles_t\nlegend\n  G ground top.png\nend\nmap\nG\nend\n", "bad.map:3: ground takes 2"},
-        // A misspelt variant is an error even on a map too small for it ever to be picked.
-        {"tileset tiles_t\nlegend\n  G ground top.png,tpo.png fill.png\nend\nmap\nG\nend\n",
-         "bad.map:3: tile 'tpo.png' is not in"},
+        {"<map", "bad.tmx: not a map"},
+        {sourceMap(layer("tileLayer", "0,0,0,0,0,0,\n0,0,0,0,0,0,\n0,0,0,0,0"), ""), "holds 17 cells, the map 18"},
+        {sourceMap(layer("tileLayer", "0,0,0,0,0,0,\n0,0,0,0,0,0,\n0,0,0,0,0,5"), ""),
+         "column 5 row 2: gid 5 is not one of the 4 tiles of tiles_t"},
+        {sourceMap(layer("tileLayer", "0,0,0,0,0,0,\n0,0,0,x,0,0,\n0,0,0,0,0,0"), ""), "'x' is not a gid"},
+        {sourceMap(layer("tileLayer", "eJxjYBgFo2AUDFcAAAMAAAE=", "base64"), ""), "save it as CSV"},
+        {sourceMap(layer("clouds", nine.c_str()), ""), "layer 'clouds' is none of"},
+        {sourceMap("", " <objectgroup id=\"4\" name=\"enemies\"/>\n"), "object layer 'enemies' is none of"},
+        {sourceMap("", " <objectgroup id=\"4\" name=\"gameObjects\">\n  <object id=\"5\" x=\"0\" y=\"0\"/>\n"
+                       " </objectgroup>\n"),
+         "object 5 has neither a type nor a name"},
+        {std::string(sourceMap("", "")).replace(sourceMap("", "").find("tiles_t"), 7, "tiles_x"),
+         "'tiles_x' is not a tile set of the art"},
+        {std::string(sourceMap("", "")).replace(sourceMap("", "").find("infinite=\"0\""), 12, "infinite=\"1\""),
+         "the map is infinite"},
+        {std::string(sourceMap("", "")).replace(sourceMap("", "").find("tilewidth=\"32\""), 14, "tilewidth=\"16\""),
+         "tiles are not 32 x 32 pixels"},
     };
     for (const auto& c : cases) {
-        std::string path = dir.file("bad.map", c.map);
+        std::string path = dir.file("bad.tmx", c.map);
         try {
             readLevel(path, art);
             ADD_FAILURE() << "no error for: " << c.message;
         } catch (const std::runtime_error& e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("bad.tmx: "), std::string::npos) << e.what();
         }
     }
 }

@@ -11,6 +11,7 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/TileMap.h"
 #include "level/BootLoading.h"
+#include "objects/Prototypes.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ void checkMenuMap(CheckContext& context, const std::string& file) {
     bool player = false;
     if (group != nullptr) {
         for (const engine::ValueMap& object : group->getObjects()) {
-            player = player || GameConfig::getInstance().isPlayerType(engine::valueAsString(object, "name"));
+            player = player || Prototypes::getInstance().isPlayerType(engine::valueAsString(object, "name"));
         }
     }
     if (!player) {

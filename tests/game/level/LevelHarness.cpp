@@ -13,8 +13,8 @@
 #include "objects/Block.h"
 #include "objects/Enemy.h"
 #include "objects/Player.h"
+#include "objects/Prototypes.h"
 #include "objects/Upgrade.h"
-#include "progress/Gamedata.h"
 
 void LevelHarness::SetUp() {
     engine::Director& director = engine::Director::getInstance();
@@ -26,18 +26,7 @@ void LevelHarness::SetUp() {
     files.setSearchResolutionsOrder({"", "img/small"});
     engine::SettingsStore::setPath(data.file("settings.db"));
     Constants::getInstance().setTileSizeIdentifier("small");
-    // The configuration lives for the process: the characters are read once, and later tests in
-    // the same process read the fresh progress folder again.
-    static bool loaded = false;
-    if (loaded) {
-        // A missing record keeps the value in memory, so put back what a fresh start has.
-        Gamedata::getInstance().loadData();
-        Gamedata::getInstance().setPlayerId(0);
-        Gamedata::getInstance().setPlayerTotalCash(0);
-    } else {
-        loadBootContent();
-        loaded = true;
-    }
+    loadBootContent();
     engine::clearLoggedLines();
 }
 
@@ -65,14 +54,14 @@ void LevelHarness::step(int frames) {
 }
 
 GameObject* LevelHarness::place(const std::string& name, float x, float y) {
-    GameConfig& config = GameConfig::getInstance();
+    Prototypes& prototypes = Prototypes::getInstance();
     GameObject* object = nullptr;
-    if (config.isEnemyType(name)) {
-        object = config.getEnemyObject(name)->clone(scene);
-    } else if (config.isBlockType(name)) {
-        object = config.getBlockObject(name)->clone(scene);
-    } else if (config.isUpgradeType(name)) {
-        object = config.getUpgradeObject(name)->clone(scene);
+    if (prototypes.isEnemyType(name)) {
+        object = prototypes.getEnemyObject(name)->clone(scene);
+    } else if (prototypes.isBlockType(name)) {
+        object = prototypes.getBlockObject(name)->clone(scene);
+    } else if (prototypes.isUpgradeType(name)) {
+        object = prototypes.getUpgradeObject(name)->clone(scene);
     }
     if (object == nullptr) {
         ADD_FAILURE() << "no prototype named " << name;

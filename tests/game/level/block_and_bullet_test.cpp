@@ -97,6 +97,8 @@ protected:
         start();
         step(10);
         player()->setHit(protectedForever);
+        // Figure 1 of the fixture is the gunner; with another figure there is nothing to fire.
+        ASSERT_TRUE(player()->canShoot());
     }
     Bullet* fire() {
         scene->actionDown(false);

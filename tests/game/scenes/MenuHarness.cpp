@@ -29,7 +29,8 @@ void MenuHarness::SetUp() {
     Constants::getInstance().setTileSizeIdentifier("small");
     application = std::make_unique<GameApplication>();
     application->setOpenURLEnabled(false);
-    // Each test runs in its own process; a fresh store then gives the state of a first start.
+    // Every test starts with fresh singletons (support/FreshState.cpp); a fresh store then gives
+    // the state of a first start.
     loadBootContent();
     engine::AudioEngine::getInstance().clearRequestLog();
 }

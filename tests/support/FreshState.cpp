@@ -1,0 +1,60 @@
+// Every test starts from the state of a new process, so the tests pass alone, together in one
+// process and in any order. The game and the engine keep process-wide singletons; this listener
+// drops or empties them before each test, before the test's own fixture is built.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "config/Constants.h"
+#include "config/GameConfig.h"
+#include "engine/assets/AnimationCache.h"
+#include "engine/assets/FileUtils.h"
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/assets/TextureCache.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/base/Ref.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/platform/AudioEngine.h"
+#include "engine/platform/Director.h"
+#include "engine/platform/SettingsStore.h"
+#include "progress/Gamedata.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+class FreshState : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override {
+        engine::Director::getInstance().reset();
+        engine::AutoreleasePool::drain();
+        // Gamedata and Constants read the configuration when they are built.
+        Gamedata::destroyInstance();
+        Constants::destroyInstance();
+        GameConfig::destroyInstance();
+        engine::EventDispatcher::getInstance().removeAllEventListeners();
+        engine::EventDispatcher::getInstance().setEnabled(true);
+        engine::AnimationCache::getInstance().removeAll();
+        engine::SpriteFrameCache::getInstance().removeSpriteFrames();
+        engine::TextureCache::getInstance().removeAllTextures();
+        engine::FileUtils::getInstance().reset();
+        // A test that never names a store writes into a throwaway one, never the user's.
+        _data = std::make_unique<testing_support::TempDir>();
+        engine::SettingsStore::setPath(_data->file("settings.db"));
+        engine::Random::reseed();
+        engine::AudioEngine::getInstance().clearRequestLog();
+        engine::clearLoggedLines();
+    }
+    void OnTestEnd(const testing::TestInfo&) override {
+        engine::SettingsStore::setPath("");
+        _data.reset();
+    }
+
+    std::unique_ptr<testing_support::TempDir> _data;
+};
+
+const bool installed = [] {
+    testing::UnitTest::GetInstance()->listeners().Append(new FreshState());
+    return true;
+}();
+
+}  // namespace
