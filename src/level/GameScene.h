@@ -104,6 +104,8 @@ public:
     void actionDown(bool moved);
     void onKeyPressed(engine::KeyCode key);
     void onKeyReleased(engine::KeyCode key);
+    // Moves the player along a direction key held while the level was not listening.
+    void applyHeldDirection();
     void onAcceleration(const engine::Acceleration& acceleration);
     // The touch band ("touch1" to "touch4") of a fraction of the visible width.
     static std::string touchAreaForFraction(float fraction);

@@ -97,6 +97,9 @@ void GameScene::upgradePlayer(int figure) {
     old->removeFromParent();
     player = figurePlayer;
     player->setPosition(p);
+    // The move held into the pickup goes on with the new figure.
+    player->setHeadingState(old->getHeadingState());
+    player->setMovementState(old->getMovementState());
     addBullets(player);
     gameLayer->addChild(player, 3);
     gameLayer->stopAllActions();
@@ -206,6 +209,7 @@ void GameScene::resumeSceneCallback(ResumeTypeEnum type) {
             break;
         case RESUME_AFTER_PAUSE:
             paused = false;
+            applyHeldDirection();
             break;
         case GAME_OVER:
             gameOverCallback(false);
@@ -223,6 +227,7 @@ void GameScene::startPlaying() {
     paused = false;
     AudioPlayer::playMusicForWorld(world);
     scheduleUpdate();
+    applyHeldDirection();
 }
 
 void GameScene::dissmisLevelinfoCallback() { startPlaying(); }
@@ -247,10 +252,8 @@ void GameScene::menuPauseCallback(engine::Ref*) {
 void GameScene::applicationDidEnterBackground() {
     // An ended level has nothing left to run: restarted under its end popup, it could be lost
     // again and offer a paid revive after a win.
-    if (levelEnded) return;
-    if (paused) {
-        startPlaying();
-    } else {
-        menuPauseCallback(nullptr);
-    }
+    // A level held by a popup (card, pause, offer) stays held by it: run on under the popup, the
+    // level would take the keys meant for the popup's buttons.
+    if (levelEnded || paused) return;
+    menuPauseCallback(nullptr);
 }

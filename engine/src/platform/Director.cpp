@@ -4,6 +4,7 @@
 
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Ref.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 
@@ -147,6 +148,8 @@ void Director::reset() {
     _animating = true;
     _endRequested = false;
     _totalFrames = 0;
+    // A key held in one run of the director must not walk the player of the next.
+    EventDispatcher::getInstance().releaseHeldKeys();
 }
 
 }  // namespace engine

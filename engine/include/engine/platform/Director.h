@@ -72,6 +72,8 @@ public:
     Scene* getRunningScene() const { return _runningScene.get(); }
     bool isSendCleanupToScene() const { return true; }
     bool isInTransition() const { return _transitionTime > 0 || _pendingScene; }
+    // True from replaceScene until the new scene has taken the old one's place.
+    bool isLeavingScene() const { return _pendingScene != nullptr; }
 
     // One fixed step: input already delivered, then actions, scheduled updates, scene swaps,
     // and the autorelease pool is drained. Does nothing while the frame loop is stopped.
