@@ -56,3 +56,11 @@ void AudioPlayer::pauseMusic() {
 void AudioPlayer::resumeMusic() {
     if (musicOn()) audio().resumeMusic();
 }
+
+void AudioPlayer::resumeMusicForWorld(int world) {
+    if (audio().getCurrentMusic() == soundFile(GameConfig::getInstance().getMusicForWorld(world))) {
+        resumeMusic();
+    } else {
+        playMusicForWorld(world);
+    }
+}

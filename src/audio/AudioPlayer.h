@@ -18,4 +18,7 @@ public:
     static void stopMusic();
     static void pauseMusic();
     static void resumeMusic();
+    // Resumes the world's track, or starts it when it is not the one loaded (a level begun with
+    // the music off has nothing to resume).
+    static void resumeMusicForWorld(int world);
 };

@@ -1,7 +1,5 @@
 #include "config/GameConfig.h"
 
-#include <stdexcept>
-
 #include "config/Json.h"
 
 namespace {
@@ -21,23 +19,16 @@ void GameConfig::destroyInstance() {
 }
 
 GameConfig::GameConfig() {
+    static int made = 0;
+    generation = ++made;
     parseGameConfigJSON();
     parseLocalizationJSON();
 }
 
 JsonDocument GameConfig::parseJSON(const std::string& path) { return JsonDocument(path); }
 
-std::string GameConfig::getWorldColors(int world, int index) {
+std::optional<std::string> GameConfig::getWorldColors(int world, int index) {
     const auto& colors = worlds[world].background.colors;
-    if (index < 0 || static_cast<size_t>(index) >= colors.size()) {
-        throw std::out_of_range("world colour index " + std::to_string(index));
-    }
+    if (index < 0 || static_cast<size_t>(index) >= colors.size()) return std::nullopt;
     return colors[static_cast<size_t>(index)];
-}
-
-Player* GameConfig::getPlayerObject(int index) {
-    if (index < 0 || static_cast<size_t>(index) >= playerObjects.size()) {
-        throw std::out_of_range("player prototype index " + std::to_string(index));
-    }
-    return playerObjects[static_cast<size_t>(index)];
 }

@@ -1,19 +1,16 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "config/CharacterDefs.h"
 #include "config/ConfigRecords.h"
 #include "config/WorldConfig.h"
 
 class JsonDocument;
 class JsonNode;
-class Player;
-class Enemy;
-class Upgrade;
-class Block;
-class Bullet;
 
 // Everything the game reads from its JSON files. Created on first use (during start-up), when it
 // reads json/gameconfig.json and then the language file; the boot scene adds the world catalogue
@@ -27,8 +24,7 @@ public:
     // The next getInstance() reads the files afresh; tests use it to start each case afresh.
     // Constants and Gamedata read the configuration when they are built: drop them as well.
     static void destroyInstance();
-    // Releases the character prototypes.
-    virtual ~GameConfig();
+    virtual ~GameConfig() = default;
     GameConfig(const GameConfig&) = delete;
     GameConfig& operator=(const GameConfig&) = delete;
 
@@ -64,7 +60,8 @@ public:
     void parseGameObjects();
     void parseWorldJSON();
     // The character files, in the order parseGameObjects reads them (bullets first: the others
-    // name bullets). An entry that cannot be built is reported and skipped.
+    // name bullets). An entry that cannot be built is reported and skipped; the others are
+    // appended to the kind's definitions.
     void parseBulletJSON();
     void parseBlockJSON();
     void parsePlayerJSON();
@@ -78,24 +75,22 @@ public:
     std::vector<std::string> getBackgroundSprites(int world) {
         return worlds[world].background.parallax_sprites;
     }
-    // Throws std::out_of_range for an index outside the world's colour list.
-    std::string getWorldColors(int world, int index);
+    // None for an index outside the world's colour list.
+    std::optional<std::string> getWorldColors(int world, int index);
     std::string getMusicForWorld(int world) { return worlds[world].audio; }
     int getWorldCount() const { return static_cast<int>(worlds.size()); }
     int getLevelCountForWorld(int world) { return static_cast<int>(worlds[world].levels.size()); }
 
-    // Character prototypes, owned for the whole run. getPlayerObject throws std::out_of_range for
-    // an index outside the list; the named look-ups add a null entry for an unknown name.
-    Player* getPlayerObject(int index);
-    int getPlayerCount() const { return static_cast<int>(playerObjects.size()); }
-    Enemy* getEnemyObject(const std::string& name) { return enemyObjects[name]; }
-    Upgrade* getUpgradeObject(const std::string& name) { return upgradeObjects[name]; }
-    Block* getBlockObject(const std::string& name) { return blockObjects[name]; }
-    Bullet* getBulletObject(const std::string& name) { return bulletObjects[name]; }
-    bool isPlayerType(const std::string& name) const { return name == "player"; }
-    bool isEnemyType(const std::string& name) const { return enemyObjects.count(name) > 0; }
-    bool isBlockType(const std::string& name) const { return blockObjects.count(name) > 0; }
-    bool isUpgradeType(const std::string& name) const { return upgradeObjects.count(name) > 0; }
+    // Every character entry read so far, in reading order; of two entries with one name the
+    // later counts. The prototypes made from them are in objects/Prototypes.h.
+    const std::vector<BulletDef>& getBulletDefs() const { return bulletDefs; }
+    const std::vector<BlockDef>& getBlockDefs() const { return blockDefs; }
+    const std::vector<PlayerDef>& getPlayerDefs() const { return playerDefs; }
+    const std::vector<EnemyDef>& getEnemyDefs() const { return enemyDefs; }
+    const std::vector<UpgradeDef>& getUpgradeDefs() const { return upgradeDefs; }
+    // Tells configurations apart: every one made in the process gets a new number, so what was
+    // made from an earlier one can be told to be stale.
+    int getGeneration() const { return generation; }
 
 private:
     GameConfig();
@@ -118,11 +113,12 @@ private:
     std::map<std::string, std::string> fonts;
     std::map<std::string, std::string> audio;
     std::map<std::string, std::string> sprites;
-    std::vector<Player*> playerObjects;
-    std::map<std::string, Enemy*> enemyObjects;
-    std::map<std::string, Upgrade*> upgradeObjects;
-    std::map<std::string, Block*> blockObjects;
-    std::map<std::string, Bullet*> bulletObjects;
+    std::vector<BulletDef> bulletDefs;
+    std::vector<BlockDef> blockDefs;
+    std::vector<PlayerDef> playerDefs;
+    std::vector<EnemyDef> enemyDefs;
+    std::vector<UpgradeDef> upgradeDefs;
+    int generation;
     std::map<int, WorldConfig> worlds;
     MainSceneConfig mainScene;
     int levelInfoPopupAnimation = 0;

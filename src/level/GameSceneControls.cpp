@@ -4,6 +4,7 @@
 #include "config/Constants.h"
 #include "config/GameConfig.h"
 #include "engine/actions/Actions.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
 #include "engine/platform/Director.h"
@@ -92,6 +93,20 @@ void GameScene::actionDown(bool moved) {
         player->prepareToShoot();
     } else if (button == names.downAction) {
         player->setJumpState(GameObject::DIVE);
+    }
+}
+
+void GameScene::applyHeldDirection() {
+    // A key pressed in the menus, under the card or under a popup never reached the level as a
+    // press; held now, it moves the player as if pressed now.
+    const engine::EventDispatcher& keys = engine::EventDispatcher::getInstance();
+    const bool left = keys.isKeyHeld(engine::KeyCode::KEY_LEFT_ARROW) || keys.isKeyHeld(engine::KeyCode::KEY_A);
+    const bool right =
+        keys.isKeyHeld(engine::KeyCode::KEY_RIGHT_ARROW) || keys.isKeyHeld(engine::KeyCode::KEY_D);
+    if (right && !left) {
+        actionRight();
+    } else if (left && !right) {
+        actionLeft();
     }
 }
 

@@ -14,6 +14,7 @@
 #include "objects/Bullet.h"
 #include "objects/Enemy.h"
 #include "objects/Player.h"
+#include "objects/Prototypes.h"
 #include "objects/Upgrade.h"
 #include "progress/Gamedata.h"
 
@@ -49,9 +50,9 @@ bool GameScene::initTiledMap() {
     }
     mapFile = "img/" + Constants::getInstance().getTileSizeIdentifier() + "/" +
               levels[static_cast<size_t>(level)].tilemap;
-    tileMap = engine::TileMap::create(mapFile);
-    if (tileMap == nullptr)
-        return refuse(mapFile + ": the map does not load (" + engine::TileMap::lastError() + ")");
+    std::string mapError;
+    tileMap = engine::TileMap::create(mapFile, &mapError);
+    if (tileMap == nullptr) return refuse(mapFile + ": the map does not load (" + mapError + ")");
     const Constants& names = Constants::getInstance();
     if (tileMap->getLayer(names.tileLayerName) == nullptr) {
         return refuse(mapFile + ": no tile layer \"" + names.tileLayerName + "\"");
@@ -81,7 +82,7 @@ bool GameScene::initTmxObjects() {
         const engine::Vec2 point(
             static_cast<float>(static_cast<int>(engine::valueAsFloat(object, "x"))) * scale,
             static_cast<float>(static_cast<int>(engine::valueAsFloat(object, "y"))) * scale);
-        if (GameConfig::getInstance().isPlayerType(name)) {
+        if (Prototypes::getInstance().isPlayerType(name)) {
             if (++players > 1) return refuse(mapFile + ": more than one \"player\" object");
             if (!placePlayer(point)) return false;
         } else {
@@ -93,16 +94,16 @@ bool GameScene::initTmxObjects() {
 }
 
 bool GameScene::placePlayer(const engine::Vec2& point) {
-    GameConfig& config = GameConfig::getInstance();
-    if (config.getPlayerCount() == 0) return refuse(mapFile + ": no player figure could be built");
+    Prototypes& prototypes = Prototypes::getInstance();
+    if (prototypes.getPlayerCount() == 0) return refuse(mapFile + ": no player figure could be built");
     int figure = Gamedata::getInstance().getPlayerId();
-    if (figure < 0 || figure >= config.getPlayerCount()) {
+    if (figure < 0 || figure >= prototypes.getPlayerCount()) {
         engine::log("level", "saved figure " + std::to_string(figure) +
                                  " is not in json/characters/player.json; "
                                  "playing figure 0");
         figure = 0;
     }
-    player = config.getPlayerObject(figure)->clone(this);
+    player = prototypes.getPlayerObject(figure)->clone(this);
     if (player == nullptr)
         return refuse(mapFile + ": figure " + std::to_string(figure) + " could not be built");
     addBullets(player);
@@ -113,16 +114,16 @@ bool GameScene::placePlayer(const engine::Vec2& point) {
 }
 
 void GameScene::placeObject(const std::string& name, const engine::Vec2& point) {
-    GameConfig& config = GameConfig::getInstance();
-    if (config.isEnemyType(name)) {
-        if (Enemy* enemy = config.getEnemyObject(name)->clone(this)) {
+    Prototypes& prototypes = Prototypes::getInstance();
+    if (prototypes.isEnemyType(name)) {
+        if (Enemy* enemy = prototypes.getEnemyObject(name)->clone(this)) {
             enemiesTotal += 1;
             addGameObject(enemy, point);
         }
-    } else if (config.isBlockType(name)) {
-        if (Block* block = config.getBlockObject(name)->clone(this)) addGameObject(block, point);
-    } else if (config.isUpgradeType(name)) {
-        if (Upgrade* upgrade = config.getUpgradeObject(name)->clone(this)) {
+    } else if (prototypes.isBlockType(name)) {
+        if (Block* block = prototypes.getBlockObject(name)->clone(this)) addGameObject(block, point);
+    } else if (prototypes.isUpgradeType(name)) {
+        if (Upgrade* upgrade = prototypes.getUpgradeObject(name)->clone(this)) {
             coinsTotal += upgrade->getActions().money;
             addGameObject(upgrade, point);
         }

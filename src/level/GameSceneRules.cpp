@@ -15,6 +15,7 @@
 #include "objects/AnimationHelper.h"
 #include "objects/Bullet.h"
 #include "objects/Player.h"
+#include "objects/Prototypes.h"
 #include "progress/Gamedata.h"
 #include "util/Utility.h"
 
@@ -81,13 +82,13 @@ void GameScene::flashCrashRectangle() {
 }
 
 void GameScene::upgradePlayer(int figure) {
-    GameConfig& config = GameConfig::getInstance();
-    if (figure < 0 || figure >= config.getPlayerCount()) {
+    Prototypes& prototypes = Prototypes::getInstance();
+    if (figure < 0 || figure >= prototypes.getPlayerCount()) {
         engine::log("level", "an upgrade names figure " + std::to_string(figure) +
                                  ", which json/characters/player.json does not define; ignored");
         return;
     }
-    Player* figurePlayer = config.getPlayerObject(figure)->clone(this);
+    Player* figurePlayer = prototypes.getPlayerObject(figure)->clone(this);
     if (figurePlayer == nullptr) return;
     const engine::RefPtr<Player> old(player);
     const engine::Vec2 p = old->getPosition();
@@ -96,6 +97,9 @@ void GameScene::upgradePlayer(int figure) {
     old->removeFromParent();
     player = figurePlayer;
     player->setPosition(p);
+    // The move held into the pickup goes on with the new figure.
+    player->setHeadingState(old->getHeadingState());
+    player->setMovementState(old->getMovementState());
     addBullets(player);
     gameLayer->addChild(player, 3);
     gameLayer->stopAllActions();
@@ -186,13 +190,9 @@ void GameScene::gameOverCallback(bool won) {
     stopAllActions();
     AudioPlayer::stopMusic();
     if (won) AudioPlayer::playFx(Constants::getInstance().endSound);
-    Gamedata& data = Gamedata::getInstance();
-    data.setPlayerId(player->getId());
-    if (won) {
-        data.addPlayerTotalCash(coinsCollected);
-        data.setStarMap(world, level, coinsCollected == coinsTotal, enemiesKilled == enemiesTotal,
-                        player->getLife() == configuredLife());
-    }
+    Gamedata::getInstance().finishLevel({world, level, won, coinsCollected, coinsCollected == coinsTotal,
+                                         enemiesKilled == enemiesTotal, player->getLife() == configuredLife(),
+                                         player->getId()});
     paused = true;
     outcome = won ? OutcomeEnum::WON : OutcomeEnum::LOST;
     showGameOverPopup(won);
@@ -205,6 +205,7 @@ void GameScene::resumeSceneCallback(ResumeTypeEnum type) {
             break;
         case RESUME_AFTER_PAUSE:
             paused = false;
+            applyHeldDirection();
             break;
         case GAME_OVER:
             gameOverCallback(false);
@@ -222,6 +223,7 @@ void GameScene::startPlaying() {
     paused = false;
     AudioPlayer::playMusicForWorld(world);
     scheduleUpdate();
+    applyHeldDirection();
 }
 
 void GameScene::dissmisLevelinfoCallback() { startPlaying(); }
@@ -246,10 +248,8 @@ void GameScene::menuPauseCallback(engine::Ref*) {
 void GameScene::applicationDidEnterBackground() {
     // An ended level has nothing left to run: restarted under its end popup, it could be lost
     // again and offer a paid revive after a win.
-    if (levelEnded) return;
-    if (paused) {
-        startPlaying();
-    } else {
-        menuPauseCallback(nullptr);
-    }
+    // A level held by a popup (card, pause, offer) stays held by it: run on under the popup, the
+    // level would take the keys meant for the popup's buttons.
+    if (levelEnded || paused) return;
+    menuPauseCallback(nullptr);
 }

@@ -4,14 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "config/CharacterDefs.h"
+
 namespace engine {
 class Action;
 class Animation;
-class Node;
-class Scene;
 }  // namespace engine
 
-// Character animation sets and the few reusable effects of the interface.
+// Character animation sets and the blink of a hit figure (the interface's slides are in
+// util/UiAnimations.h).
 class AnimationHelper {
 public:
     // Also the tags of the running animation actions, so one can be found or stopped by tag.
@@ -32,7 +33,7 @@ public:
     static constexpr int firstTag = IDLE_LEFT;
     static constexpr int lastTag = HIT_RIGHT;
 
-    using FrameLists = std::map<std::string, std::vector<std::string>>;
+    using FrameLists = ::FrameLists;
     using AnimationMap = std::map<AnimationTagEnum, std::string>;
 
     // The file key ("idle_right") a tag plays.
@@ -47,10 +48,4 @@ public:
     static engine::Action* getActionForTag(const std::string& animationName);
 
     static engine::Action* blinkAnimation();
-    // Replaces the running scene by `scene` behind a short fade.
-    static void sceneTransition(engine::Scene* scene);
-    static void levelinfoFadeInAnimation(engine::Node* first, engine::Node* second);
-    static void levelInfoFadeOutAnimation(engine::Node* first, engine::Node* second);
-    static void fadeIn(engine::Node* leaving, engine::Node* entering);
-    static void fadeOut(engine::Node* leaving, engine::Node* entering);
 };

@@ -18,22 +18,33 @@ Block* Block::createWithSpriteFrameName(const std::string& frameName) {
     return adoptWithSpriteFrameName(new Block(), frameName);
 }
 
-Block* Block::create(const std::string& frameName, float xSpeed, float ySpeed, bool canAttack, bool canMove,
-                     bool flipAnimationX, const std::string& audio, const AnimationMap& animations) {
-    Block* block = createWithSpriteFrameName(frameName);
+Block* Block::create(const BlockDef& def, const AnimationMap& animations) {
+    Block* block = createWithSpriteFrameName(def.frame);
     if (block == nullptr) return nullptr;
-    block->takeOver(frameName, animations);
-    block->xSpeed = xSpeed;
-    block->ySpeed = ySpeed;
-    block->canMove = canMove;
-    block->audio = audio;
-    block->flipAnimationX = flipAnimationX;
-    block->canAttack = canAttack;
+    block->takeOver(def.frame, animations);
+    block->xSpeed = def.xSpeed;
+    block->ySpeed = def.ySpeed;
+    block->canMove = def.canMove;
+    block->audio = def.audio;
+    block->flipAnimationX = def.flipAnimationX;
+    block->canAttack = def.canAttack;
     return block;
 }
 
+BlockDef Block::definition() const {
+    BlockDef def;
+    def.frame = type;
+    def.xSpeed = xSpeed;
+    def.ySpeed = ySpeed;
+    def.canAttack = canAttack;
+    def.canMove = canMove;
+    def.flipAnimationX = flipAnimationX;
+    def.audio = audio;
+    return def;
+}
+
 Block* Block::clone(LevelContext* level) const {
-    Block* block = create(type, xSpeed, ySpeed, canAttack, canMove, flipAnimationX, audio, animations);
+    Block* block = create(definition(), animations);
     if (block == nullptr) return nullptr;
     block->bulletTypes = bulletTypes;
     block->finishClone(level, false);

@@ -9,9 +9,7 @@
 class Block : public GameObject {
 public:
     static Block* createWithSpriteFrameName(const std::string& frameName);
-    static Block* create(const std::string& frameName, float xSpeed, float ySpeed, bool canAttack,
-                         bool canMove, bool flipAnimationX, const std::string& audio,
-                         const AnimationMap& animations);
+    static Block* create(const BlockDef& def, const AnimationMap& animations);
 
     void update(float dt) override;
     Block* clone(LevelContext* level) const override;
@@ -35,6 +33,8 @@ public:
 
 protected:
     Block();
+    // What a clone takes over: everything its definition set.
+    BlockDef definition() const;
     void addVelocity(float dt);
     void updateCrusher(float dt);
     void updateMover(float dt);

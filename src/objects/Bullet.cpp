@@ -19,24 +19,33 @@ Bullet* Bullet::createWithSpriteFrameName(const std::string& frameName) {
     return adoptWithSpriteFrameName(new Bullet(), frameName);
 }
 
-Bullet* Bullet::create(const std::string& frameName, float xSpeed, float ySpeed, bool bulletRotation,
-                       int32_t lifeTime, bool flipAnimationX, const std::string& audio,
-                       const AnimationMap& animations) {
-    Bullet* bullet = createWithSpriteFrameName(frameName);
+Bullet* Bullet::create(const BulletDef& def, const AnimationMap& animations) {
+    Bullet* bullet = createWithSpriteFrameName(def.frame);
     if (bullet == nullptr) return nullptr;
-    bullet->takeOver(frameName, animations);
-    bullet->xSpeed = xSpeed;
-    bullet->ySpeed = ySpeed;
-    bullet->audio = audio;
-    bullet->initialLifeTime = lifeTime;
-    bullet->bulletRotation = bulletRotation;
-    bullet->flipAnimationX = flipAnimationX;
+    bullet->takeOver(def.frame, animations);
+    bullet->xSpeed = def.xSpeed;
+    bullet->ySpeed = def.ySpeed;
+    bullet->audio = def.audio;
+    bullet->initialLifeTime = def.lifeTime;
+    bullet->bulletRotation = def.rotation;
+    bullet->flipAnimationX = def.flipAnimationX;
     return bullet;
 }
 
+BulletDef Bullet::definition() const {
+    BulletDef def;
+    def.frame = type;
+    def.xSpeed = xSpeed;
+    def.ySpeed = ySpeed;
+    def.rotation = bulletRotation;
+    def.lifeTime = initialLifeTime;
+    def.flipAnimationX = flipAnimationX;
+    def.audio = audio;
+    return def;
+}
+
 Bullet* Bullet::clone(LevelContext* level) const {
-    Bullet* bullet =
-        create(type, xSpeed, ySpeed, bulletRotation, initialLifeTime, flipAnimationX, audio, animations);
+    Bullet* bullet = create(definition(), animations);
     if (bullet != nullptr) bullet->levelContext = level;
     return bullet;
 }

@@ -14,9 +14,7 @@ class TileMap;
 class Bullet : public GameObject {
 public:
     static Bullet* createWithSpriteFrameName(const std::string& frameName);
-    static Bullet* create(const std::string& frameName, float xSpeed, float ySpeed, bool bulletRotation,
-                          int32_t lifeTime, bool flipAnimationX, const std::string& audio,
-                          const AnimationMap& animations);
+    static Bullet* create(const BulletDef& def, const AnimationMap& animations);
 
     void update(float dt) override;
     Bullet* clone(LevelContext* level) const override;
@@ -38,6 +36,8 @@ public:
 
 protected:
     Bullet();
+    // What a clone takes over: everything its definition set.
+    BulletDef definition() const;
     // Hides a bullet that has left the map, which returns it to its owner's pool.
     void returnToPoolWhenOutside(const engine::TileMap* map);
 

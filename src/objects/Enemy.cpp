@@ -27,31 +27,44 @@ Enemy* Enemy::createWithSpriteFrameName(const std::string& frameName) {
     return adoptWithSpriteFrameName(new Enemy(), frameName);
 }
 
-Enemy* Enemy::create(const std::string& frameName, float xSpeed, float ySpeed, int32_t life,
-                     const std::vector<std::string>& bulletTypes, bool gravity, bool canFly, bool canAttack,
-                     bool canJump, bool canMove, bool flipAnimationX, const std::string& audio,
-                     const AnimationMap& animations) {
-    Enemy* enemy = createWithSpriteFrameName(frameName);
+Enemy* Enemy::create(const EnemyDef& def, const AnimationMap& animations) {
+    Enemy* enemy = createWithSpriteFrameName(def.frame);
     if (enemy == nullptr) return nullptr;
-    enemy->setLife(life);
-    enemy->takeOver(frameName, animations);
-    enemy->xSpeed = xSpeed;
-    enemy->ySpeed = ySpeed;
-    enemy->canMove = canMove;
+    enemy->setLife(def.life);
+    enemy->takeOver(def.frame, animations);
+    enemy->xSpeed = def.xSpeed;
+    enemy->ySpeed = def.ySpeed;
+    enemy->canMove = def.canMove;
     // Jumping and lunging need a fall back to the ground.
-    enemy->setGravity(gravity || canAttack || canJump);
-    enemy->audio = audio;
-    enemy->canAttack = canAttack;
-    enemy->setCanJump(canJump);
-    enemy->canFly = canFly;
-    enemy->flipAnimationX = flipAnimationX;
-    enemy->bulletTypes = bulletTypes;
+    enemy->setGravity(def.gravity || def.canAttack || def.canJump);
+    enemy->audio = def.audio;
+    enemy->canAttack = def.canAttack;
+    enemy->setCanJump(def.canJump);
+    enemy->canFly = def.canFly;
+    enemy->flipAnimationX = def.flipAnimationX;
+    enemy->bulletTypes = def.bulletTypes;
     return enemy;
 }
 
+EnemyDef Enemy::definition() const {
+    EnemyDef def;
+    def.frame = type;
+    def.xSpeed = xSpeed;
+    def.ySpeed = ySpeed;
+    def.life = life;
+    def.bulletTypes = bulletTypes;
+    def.gravity = gravity;
+    def.canFly = canFly;
+    def.canAttack = canAttack;
+    def.canJump = canJump;
+    def.canMove = canMove;
+    def.flipAnimationX = flipAnimationX;
+    def.audio = audio;
+    return def;
+}
+
 Enemy* Enemy::clone(LevelContext* level) const {
-    Enemy* enemy = create(type, xSpeed, ySpeed, life, bulletTypes, gravity, canFly, canAttack, canJump,
-                          canMove, flipAnimationX, audio, animations);
+    Enemy* enemy = create(definition(), animations);
     if (enemy != nullptr) enemy->finishClone(level, false);
     return enemy;
 }

@@ -10,10 +10,7 @@
 class Enemy : public GameObject {
 public:
     static Enemy* createWithSpriteFrameName(const std::string& frameName);
-    static Enemy* create(const std::string& frameName, float xSpeed, float ySpeed, int32_t life,
-                         const std::vector<std::string>& bulletTypes, bool gravity, bool canFly,
-                         bool canAttack, bool canJump, bool canMove, bool flipAnimationX,
-                         const std::string& audio, const AnimationMap& animations);
+    static Enemy* create(const EnemyDef& def, const AnimationMap& animations);
 
     void update(float dt) override;
     Enemy* clone(LevelContext* level) const override;
@@ -40,6 +37,8 @@ public:
 
 protected:
     Enemy();
+    // What a clone takes over: everything its definition set.
+    EnemyDef definition() const;
     void updateFly();
     void updateAttackAndShoot();
     void updateShoot();

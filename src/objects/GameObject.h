@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "config/CharacterDefs.h"
 #include "engine/scene/Sprite.h"
 #include "objects/AnimationHelper.h"
 #include "objects/CollisionTile.h"

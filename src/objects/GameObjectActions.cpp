@@ -2,10 +2,10 @@
 
 #include "audio/AudioPlayer.h"
 #include "config/Constants.h"
-#include "config/GameConfig.h"
 #include "engine/actions/Actions.h"
 #include "objects/Bullet.h"
 #include "objects/GameObject.h"
+#include "objects/Prototypes.h"
 
 void GameObject::removeObject() {
     removeAmmo();
@@ -37,7 +37,7 @@ void GameObject::showDestroyAnimationAndRemove() {
 }
 
 void GameObject::addAmmo(const std::string& bulletType, LevelContext* level, bool isFriend) {
-    Bullet* prototype = GameConfig::getInstance().getBulletObject(bulletType);
+    Bullet* prototype = Prototypes::getInstance().getBulletObject(bulletType);
     if (prototype == nullptr) return;  // the character check reports unknown bullet names
     Bullet* bullet = prototype->clone(level);
     if (bullet == nullptr) return;

@@ -17,32 +17,42 @@ Player* Player::createWithSpriteFrameName(const std::string& frameName) {
     return adoptWithSpriteFrameName(new Player(), frameName);
 }
 
-Player* Player::create(const std::string& frameName, int32_t id, float xSpeed, float ySpeed,
-                       bool canKillByJump, const std::string& additionalButton,
-                       const std::vector<std::string>& bulletTypes, bool flipAnimationX,
-                       const std::string& upgrade, const AnimationMap& animations) {
-    Player* player = createWithSpriteFrameName(frameName);
+Player* Player::create(const PlayerDef& def, const AnimationMap& animations) {
+    Player* player = createWithSpriteFrameName(def.frame);
     if (player == nullptr) return nullptr;
-    player->takeOver(frameName, animations);
-    player->id = id;
-    player->upgrade = upgrade;
-    player->xSpeed = xSpeed;
-    player->ySpeed = ySpeed;
+    player->takeOver(def.frame, animations);
+    player->id = def.id;
+    player->upgrade = def.upgrade;
+    player->xSpeed = def.xSpeed;
+    player->ySpeed = def.ySpeed;
     player->setGravity(true);
     player->setCanJump(true);
     player->canAttack = true;
-    player->canKillByJump = canKillByJump;
-    player->flipAnimationX = flipAnimationX;
+    player->canKillByJump = def.canKillByJump;
+    player->flipAnimationX = def.flipAnimationX;
     player->ammoVector.clear();
     player->setLife(GameConfig::getInstance().getGameplayConfig().player_life);
-    player->additionalButton = additionalButton;
-    player->bulletTypes = bulletTypes;
+    player->additionalButton = def.additionalButton;
+    player->bulletTypes = def.bulletTypes;
     return player;
 }
 
+PlayerDef Player::definition() const {
+    PlayerDef def;
+    def.frame = type;
+    def.id = id;
+    def.xSpeed = xSpeed;
+    def.ySpeed = ySpeed;
+    def.canKillByJump = canKillByJump;
+    def.additionalButton = additionalButton;
+    def.bulletTypes = bulletTypes;
+    def.flipAnimationX = flipAnimationX;
+    def.upgrade = upgrade;
+    return def;
+}
+
 Player* Player::clone(LevelContext* level) const {
-    Player* player = create(type, id, xSpeed, ySpeed, canKillByJump, additionalButton, bulletTypes,
-                            flipAnimationX, upgrade, animations);
+    Player* player = create(definition(), animations);
     if (player != nullptr) player->finishClone(level, true);
     return player;
 }

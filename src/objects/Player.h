@@ -10,10 +10,7 @@
 class Player : public GameObject {
 public:
     static Player* createWithSpriteFrameName(const std::string& frameName);
-    static Player* create(const std::string& frameName, int32_t id, float xSpeed, float ySpeed,
-                          bool canKillByJump, const std::string& additionalButton,
-                          const std::vector<std::string>& bulletTypes, bool flipAnimationX,
-                          const std::string& upgrade, const AnimationMap& animations);
+    static Player* create(const PlayerDef& def, const AnimationMap& animations);
 
     void update(float dt) override;
     Player* clone(LevelContext* level) const override;
@@ -52,6 +49,8 @@ public:
 
 protected:
     Player();
+    // What a clone takes over: everything its definition set.
+    PlayerDef definition() const;
     // Step 2 of the frame step; true while an attack runs and the step must end.
     bool updateAttackCounter();
     void updateBullets();

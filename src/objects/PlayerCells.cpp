@@ -1,10 +1,10 @@
 #include "config/Constants.h"
-#include "config/GameConfig.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/TileMap.h"
 #include "objects/LevelContext.h"
 #include "objects/Bullet.h"
 #include "objects/Player.h"
+#include "objects/Prototypes.h"
 #include "objects/TileHelper.h"
 
 // The player's side of the tile collision: floors, ceilings, corners and the special cells
@@ -63,7 +63,7 @@ bool Player::checkInteractionObjectCollision(const engine::Vec2& origin, const e
 
 void Player::destroyBlock(const engine::Vec2& origin, const engine::Vec2& cell) {
     engine::TileMap* map = levelContext->getTileMap();
-    Bullet* prototype = GameConfig::getInstance().getBulletObject("bullet");
+    Bullet* prototype = Prototypes::getInstance().getBulletObject("bullet");
     Bullet* blast = prototype != nullptr ? prototype->clone(levelContext) : nullptr;
     if (blast != nullptr) {
         blast->setIsFriend(true);

@@ -11,18 +11,20 @@ Upgrade* Upgrade::createWithSpriteFrameName(const std::string& frameName) {
     return adoptWithSpriteFrameName(new Upgrade(), frameName);
 }
 
-Upgrade* Upgrade::create(const std::string& frameName, UpgradeActions actions,
-                         const AnimationMap& animations) {
-    Upgrade* upgrade = createWithSpriteFrameName(frameName);
+Upgrade* Upgrade::create(const UpgradeDef& def, const AnimationMap& animations) {
+    Upgrade* upgrade = createWithSpriteFrameName(def.frame);
     if (upgrade == nullptr) return nullptr;
-    upgrade->takeOver(frameName, animations);
-    upgrade->actions = std::move(actions);
+    upgrade->takeOver(def.frame, animations);
+    upgrade->actions = def.actions;
     upgrade->startIdleAnimation();
     return upgrade;
 }
 
 Upgrade* Upgrade::clone(LevelContext* level) const {
-    Upgrade* upgrade = create(type, actions, animations);
+    UpgradeDef def;
+    def.frame = type;
+    def.actions = actions;
+    Upgrade* upgrade = create(def, animations);
     if (upgrade != nullptr) upgrade->levelContext = level;
     return upgrade;
 }

@@ -3,15 +3,14 @@
 #include <string>
 
 #include "objects/GameObject.h"
-#include "objects/UpgradeActions.h"
+#include "config/CharacterDefs.h"
 
 // A collectible standing where the map placed it: a coin, an extra life, a figure change or the
 // level's finish. The level scene carries out the effects.
 class Upgrade : public GameObject {
 public:
     static Upgrade* createWithSpriteFrameName(const std::string& frameName);
-    static Upgrade* create(const std::string& frameName, UpgradeActions actions,
-                           const AnimationMap& animations);
+    static Upgrade* create(const UpgradeDef& def, const AnimationMap& animations);
 
     void update(float dt) override;
     Upgrade* clone(LevelContext* level) const override;

@@ -26,7 +26,7 @@ GameOverPopup* GameOverPopup::create(GameScene* scene, bool won, int world, int 
 }
 
 GameOverPopup::GameOverPopup(GameScene* scene, bool won, int world, int level) : Popup(scene, world, level) {
-    setName("game over");
+    setName(won ? "level won" : "level lost");
     addMenu();
     if (won) {
         showWin();

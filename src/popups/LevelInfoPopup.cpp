@@ -8,8 +8,8 @@
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Label.h"
 #include "level/GameScene.h"
-#include "objects/AnimationHelper.h"
 #include "scenes/SceneFlow.h"
+#include "util/UiAnimations.h"
 #include "util/Utility.h"
 
 namespace {
@@ -69,7 +69,7 @@ void LevelInfoPopup::startAnimations(engine::Node* container, engine::Node* band
     const bool labelsOnly = GameConfig::getInstance().getLevelInfoPopupType() == 1;
     engine::Node* first = labelsOnly ? levelLabel : container;
     engine::Node* second = labelsOnly ? worldLabel : band;
-    AnimationHelper::levelinfoFadeInAnimation(first, second);
+    UiAnimations::levelinfoFadeInAnimation(first, second);
     runAction(engine::Sequence::create(
         {engine::DelayTime::create(2.5f),
          engine::CallFunc::create([this, first, second] { levelInfoFadeOutAnimation(first, second); })}));
@@ -78,7 +78,7 @@ void LevelInfoPopup::startAnimations(engine::Node* container, engine::Node* band
 }
 
 void LevelInfoPopup::levelInfoFadeOutAnimation(engine::Node* first, engine::Node* second) {
-    AnimationHelper::levelInfoFadeOutAnimation(first, second);
+    UiAnimations::levelInfoFadeOutAnimation(first, second);
 }
 
 void LevelInfoPopup::dissmisLevelinfoCallback() {

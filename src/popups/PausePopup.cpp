@@ -8,6 +8,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "level/GameScene.h"
+#include "scenes/AudioSwitches.h"
 #include "scenes/ButtonLook.h"
 #include "util/Utility.h"
 
@@ -40,8 +41,8 @@ PausePopup::PausePopup(GameScene* scene, int world, int level) : Popup(scene, wo
     addNavigableButton(
         Utility::addLabelButton(Localization::getLocalizedString("main_menu_button"), at(0.5f, 0.35f),
                                 [this](engine::Ref* sender) { exitToLevelSelectViewCallback(sender); }));
-    musicButton = Utility::addMusicButton([this](engine::Ref* sender) { toggleMusicCallback(sender); });
-    fxButton = Utility::addFxButton([this](engine::Ref* sender) { toggleFxCallback(sender); });
+    musicButton = addMusicSwitch([this](engine::Ref* sender) { toggleMusicCallback(sender); });
+    fxButton = addFxSwitch([this](engine::Ref* sender) { toggleFxCallback(sender); });
     tintSelectedImage(musicButton);
     tintSelectedImage(fxButton);
     addNavigableButton(musicButton);

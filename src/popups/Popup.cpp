@@ -76,7 +76,7 @@ bool Popup::leaveOnce() {
 }
 
 void Popup::toggleMusicCallback(engine::Ref*) {
-    toggleMusicSwitch(musicButton, AudioPlayer::pauseMusic, AudioPlayer::resumeMusic);
+    toggleMusicSwitch(musicButton, AudioPlayer::pauseMusic, [this] { AudioPlayer::resumeMusicForWorld(world); });
 }
 
 void Popup::toggleFxCallback(engine::Ref*) { toggleFxSwitch(fxButton); }

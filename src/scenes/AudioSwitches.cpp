@@ -5,6 +5,14 @@
 #include "progress/UserDefaults.h"
 #include "scenes/ButtonLook.h"
 
+engine::MenuItemSprite* addMusicSwitch(const Utility::Callback& callback) {
+    return Utility::addMusicButton(Gamedata::getInstance().getMusicEnabled(), callback);
+}
+
+engine::MenuItemSprite* addFxSwitch(const Utility::Callback& callback) {
+    return Utility::addFxButton(Gamedata::getInstance().getAudioFxEnabled(), callback);
+}
+
 void toggleMusicSwitch(engine::MenuItemSprite* button, const std::function<void()>& silence,
                        const std::function<void()>& sound) {
     const Constants& names = Constants::getInstance();

@@ -7,8 +7,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "level/BootLoading.h"
-#include "objects/AnimationHelper.h"
 #include "scenes/MainScene.h"
+#include "util/UiAnimations.h"
 
 namespace {
 
@@ -63,5 +63,5 @@ void BootScene::onTouchesBegan(const std::vector<engine::Touch*>&) { openMainSce
 void BootScene::openMainScene() {
     if (mainSceneRequested) return;
     mainSceneRequested = true;
-    AnimationHelper::sceneTransition(MainScene::createScene(MAIN_VIEW));
+    UiAnimations::sceneTransition(MainScene::createScene(MAIN_VIEW));
 }

@@ -11,10 +11,10 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/Scene.h"
 #include "level/BackgroundNode.h"
-#include "objects/AnimationHelper.h"
 #include "scenes/LevelSelectView.h"
 #include "scenes/MainView.h"
 #include "scenes/SettingsView.h"
+#include "util/UiAnimations.h"
 #include "util/Utility.h"
 
 engine::Scene* MainScene::createScene(MainSceneType type) {
@@ -102,12 +102,12 @@ void MainScene::showPage(MainSceneType type) {
     switch (type) {
         case MAIN_VIEW:
             AudioPlayer::playMenuMusic();
-            AnimationHelper::fadeIn(nullptr, mainView);
+            UiAnimations::fadeIn(nullptr, mainView);
             setBackButtonVisible(false);
             break;
         case SETTINGS:
             levelSelectView->setVisible(false);
-            AnimationHelper::fadeIn(mainView, settingsView);
+            UiAnimations::fadeIn(mainView, settingsView);
             settingsView->showPage();
             setBackButtonVisible(true);
             break;
@@ -117,7 +117,7 @@ void MainScene::showPage(MainSceneType type) {
             levelSelectView->showPage(worldPage);
             mainView->setVisible(false);
             const bool overview = worldPage == LevelSelectView::_worldViewId;
-            AnimationHelper::fadeIn(overview ? mainView : nullptr, levelSelectView);
+            UiAnimations::fadeIn(overview ? mainView : nullptr, levelSelectView);
             break;
         }
         default:
@@ -135,11 +135,11 @@ void MainScene::menuExitCallback(engine::Ref*) {
         }
         page = MAIN_VIEW;
         setBackButtonVisible(false);
-        AnimationHelper::fadeOut(levelSelectView, mainView);
+        UiAnimations::fadeOut(levelSelectView, mainView);
     } else if (page == SETTINGS) {
         page = MAIN_VIEW;
         setBackButtonVisible(false);
-        AnimationHelper::fadeOut(settingsView, mainView);
+        UiAnimations::fadeOut(settingsView, mainView);
     }
     focusKeyboard();
 }

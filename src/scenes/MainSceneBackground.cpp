@@ -7,6 +7,7 @@
 #include "engine/scene/TileMap.h"
 #include "level/ColorPlugin.h"
 #include "objects/Player.h"
+#include "objects/Prototypes.h"
 #include "progress/Gamedata.h"
 #include "scenes/MainScene.h"
 
@@ -15,10 +16,10 @@ namespace {
 // The saved figure, or figure 0 when the saved id names no character (a store written by a
 // version with more figures).
 Player* savedFigure() {
-    GameConfig& config = GameConfig::getInstance();
-    if (config.getPlayerCount() == 0) return nullptr;
+    Prototypes& prototypes = Prototypes::getInstance();
+    if (prototypes.getPlayerCount() == 0) return nullptr;
     const int id = Gamedata::getInstance().getPlayerId();
-    return config.getPlayerObject(id >= 0 && id < config.getPlayerCount() ? id : 0);
+    return prototypes.getPlayerObject(id >= 0 && id < prototypes.getPlayerCount() ? id : 0);
 }
 
 void addIdlePlayer(engine::Node* container, const engine::ValueMap& object, float scale) {
@@ -38,9 +39,10 @@ void addIdlePlayer(engine::Node* container, const engine::ValueMap& object, floa
 engine::Node* MainScene::createTiledBackground(const std::string& path) {
     engine::Node* container = engine::Node::create();
     container->setLocalZOrder(2);
-    engine::TileMap* map = engine::TileMap::create(path);
+    std::string mapError;
+    engine::TileMap* map = engine::TileMap::create(path, &mapError);
     if (map == nullptr) {
-        engine::log("menu", path + ": the menu map does not load (" + engine::TileMap::lastError() + ")");
+        engine::log("menu", path + ": the menu map does not load (" + mapError + ")");
         return container;
     }
     const float scale = engine::Director::getInstance().getContentScaleFactor();
@@ -51,7 +53,7 @@ engine::Node* MainScene::createTiledBackground(const std::string& path) {
     const engine::TileMapObjectGroup* group = map->getObjectGroup(Constants::getInstance().gameObjectsName);
     if (group == nullptr) return container;
     for (const engine::ValueMap& object : group->getObjects()) {
-        if (GameConfig::getInstance().isPlayerType(engine::valueAsString(object, "name"))) {
+        if (Prototypes::getInstance().isPlayerType(engine::valueAsString(object, "name"))) {
             addIdlePlayer(container, object, scale);
         }
     }

@@ -4,8 +4,8 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 #include "level/GameScene.h"
-#include "objects/AnimationHelper.h"
 #include "scenes/MainScene.h"
+#include "util/UiAnimations.h"
 
 bool levelExists(int world, int level) {
     GameConfig& config = GameConfig::getInstance();
@@ -21,9 +21,9 @@ void openLevel(int world, int level) {
         openLevelSelect(world);
         return;
     }
-    AnimationHelper::sceneTransition(scene);
+    UiAnimations::sceneTransition(scene);
 }
 
 void openLevelSelect(int world) {
-    AnimationHelper::sceneTransition(MainScene::createScene(LEVEL_SELECT, world));
+    UiAnimations::sceneTransition(MainScene::createScene(LEVEL_SELECT, world));
 }

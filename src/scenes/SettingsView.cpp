@@ -37,8 +37,8 @@ bool SettingsView::init() {
     menu = engine::Menu::create();
     menu->setPosition(engine::Vec2::ZERO);
     addChild(menu);
-    musicButton = Utility::addMusicButton([this](engine::Ref* sender) { toggleMusicCallback(sender); });
-    fxButton = Utility::addFxButton([this](engine::Ref* sender) { toggleFxCallback(sender); });
+    musicButton = addMusicSwitch([this](engine::Ref* sender) { toggleMusicCallback(sender); });
+    fxButton = addFxSwitch([this](engine::Ref* sender) { toggleFxCallback(sender); });
     tintSelectedImage(musicButton);
     tintSelectedImage(fxButton);
     menu->addChild(musicButton);

@@ -63,10 +63,10 @@ public:
     // A button of two sprites of the same frame (normal and selected).
     static engine::MenuItemSprite* addSpriteButton(const std::string& frame, const engine::Vec2& position,
                                                    const Callback& callback);
-    // The audio switches near the right edge, showing the saved on/off state; the effects switch
-    // stands above the music switch.
-    static engine::MenuItemSprite* addMusicButton(const Callback& callback);
-    static engine::MenuItemSprite* addFxButton(const Callback& callback);
+    // The audio switches near the right edge, showing `on` or off; the effects switch stands above
+    // the music switch.
+    static engine::MenuItemSprite* addMusicButton(bool on, const Callback& callback);
+    static engine::MenuItemSprite* addFxButton(bool on, const Callback& callback);
     // One of the four crash-cloud images, chosen by the shared random generator; invisible.
     static engine::Sprite* createCrashCloud();
 

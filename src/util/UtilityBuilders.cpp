@@ -7,7 +7,6 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
-#include "progress/Gamedata.h"
 #include "util/Utility.h"
 
 namespace {
@@ -73,16 +72,14 @@ engine::MenuItemSprite* Utility::addSpriteButton(const std::string& frame, const
     return addButton(engine::MenuItemSprite::create(normal, selected, callback), position);
 }
 
-engine::MenuItemSprite* Utility::addMusicButton(const Callback& callback) {
+engine::MenuItemSprite* Utility::addMusicButton(bool on, const Callback& callback) {
     const Constants& names = Constants::getInstance();
-    bool on = Gamedata::getInstance().getMusicEnabled();
     return addSpriteButton(on ? names.musicOnButtonSprite : names.musicOffButtonSprite,
                            audioSwitchPosition(-1), callback);
 }
 
-engine::MenuItemSprite* Utility::addFxButton(const Callback& callback) {
+engine::MenuItemSprite* Utility::addFxButton(bool on, const Callback& callback) {
     const Constants& names = Constants::getInstance();
-    bool on = Gamedata::getInstance().getAudioFxEnabled();
     return addSpriteButton(on ? names.fxOnButtonSprite : names.fxOffButtonSprite, audioSwitchPosition(1),
                            callback);
 }

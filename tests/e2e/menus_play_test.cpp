@@ -84,7 +84,7 @@ TEST(MenusPlay, FallingWithoutMoneyEndsTheLevelLost) {
     ASSERT_EQ(run.exitCode, 0);
     ASSERT_TRUE(run.report.IsObject());
     EXPECT_STREQ(run.report["level"]["outcome"].GetString(), "lost");
-    EXPECT_STREQ(run.report["popup"].GetString(), "game over");
+    EXPECT_STREQ(run.report["popup"].GetString(), "level lost");
     EXPECT_EQ(run.report["progress"]["cash"].GetInt(), 0);
 }
 

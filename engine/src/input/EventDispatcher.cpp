@@ -105,7 +105,11 @@ std::vector<RefPtr<EventListener>> EventDispatcher::orderedListeners(EventListen
     return result;
 }
 
+bool EventDispatcher::acceptsInput() { return !Director::getInstance().isLeavingScene(); }
+
 void EventDispatcher::dispatchKeyPressed(KeyCode key) {
+    _heldKeys.insert(key);
+    if (!acceptsInput()) return;
     for (const auto& listener : orderedListeners(EventListener::Type::KEYBOARD)) {
         auto* keyboard = static_cast<EventListenerKeyboard*>(listener.get());
         if (stillListening(*keyboard) && keyboard->onKeyPressed) keyboard->onKeyPressed(key);
@@ -113,6 +117,7 @@ void EventDispatcher::dispatchKeyPressed(KeyCode key) {
 }
 
 void EventDispatcher::dispatchKeyReleased(KeyCode key) {
+    _heldKeys.erase(key);
     for (const auto& listener : orderedListeners(EventListener::Type::KEYBOARD)) {
         auto* keyboard = static_cast<EventListenerKeyboard*>(listener.get());
         if (stillListening(*keyboard) && keyboard->onKeyReleased) keyboard->onKeyReleased(key);

@@ -9,13 +9,14 @@
 #include "config/Constants.h"
 #include "config/GameConfig.h"
 #include "engine/scene/TileMap.h"
+#include "objects/Prototypes.h"
 
 namespace {
 
 bool knownName(const std::string& name) {
-    GameConfig& config = GameConfig::getInstance();
-    return config.isPlayerType(name) || config.isEnemyType(name) || config.isBlockType(name) ||
-           config.isUpgradeType(name);
+    Prototypes& prototypes = Prototypes::getInstance();
+    return prototypes.isPlayerType(name) || prototypes.isEnemyType(name) || prototypes.isBlockType(name) ||
+           prototypes.isUpgradeType(name);
 }
 
 std::string objectPlace(const std::string& group, size_t index) {
@@ -33,7 +34,7 @@ void checkGameObjects(CheckContext& context, const std::string& file,
                                  "object lacks \"x\", \"y\" or \"name\"");
             continue;
         }
-        if (GameConfig::getInstance().isPlayerType(name)) ++players;
+        if (Prototypes::getInstance().isPlayerType(name)) ++players;
         if (!knownName(name)) {
             context.report.warning(file, objectPlace("gameObjects", i),
                                    "\"" + name + "\" is no character of json/characters/; it is ignored");
@@ -76,9 +77,10 @@ void checkMap(CheckContext& context, const std::string& file) {
         context.report.error(file, "", "level map not found");
         return;
     }
-    engine::RefPtr<engine::TileMap> map(engine::TileMap::create(file));
+    std::string mapError;
+    engine::RefPtr<engine::TileMap> map(engine::TileMap::create(file, &mapError));
     if (!map) {
-        context.report.error(file, "", "the map does not load: " + engine::TileMap::lastError());
+        context.report.error(file, "", "the map does not load: " + mapError);
         return;
     }
     const Constants& names = Constants::getInstance();

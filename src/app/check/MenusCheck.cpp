@@ -11,6 +11,7 @@
 #include "engine/platform/Application.h"
 #include "engine/scene/TileMap.h"
 #include "level/BootLoading.h"
+#include "objects/Prototypes.h"
 
 namespace {
 
@@ -67,9 +68,10 @@ void checkMenuMap(CheckContext& context, const std::string& file) {
         context.report.error(file, "", "menu map (ui/mainscene/tilemap) not found");
         return;
     }
-    engine::RefPtr<engine::TileMap> map(engine::TileMap::create(file));
+    std::string mapError;
+    engine::RefPtr<engine::TileMap> map(engine::TileMap::create(file, &mapError));
     if (!map) {
-        context.report.error(file, "", "the menu map does not load: " + engine::TileMap::lastError());
+        context.report.error(file, "", "the menu map does not load: " + mapError);
         return;
     }
     const std::string groupName = Constants::getInstance().gameObjectsName;
@@ -77,7 +79,7 @@ void checkMenuMap(CheckContext& context, const std::string& file) {
     bool player = false;
     if (group != nullptr) {
         for (const engine::ValueMap& object : group->getObjects()) {
-            player = player || GameConfig::getInstance().isPlayerType(engine::valueAsString(object, "name"));
+            player = player || Prototypes::getInstance().isPlayerType(engine::valueAsString(object, "name"));
         }
     }
     if (!player) {

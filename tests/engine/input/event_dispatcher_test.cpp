@@ -236,4 +236,36 @@ TEST_F(EventDispatch, NothingIsDeliveredWithoutARunningScene) {
     EXPECT_TRUE(heard.empty());
 }
 
+TEST_F(EventDispatch, FadingOutOfASceneNoTouchOrPressReachesIt) {
+    Node* leaving = addNode(scene, 0, "leaving");
+    listenKeys(leaving);
+    listenTouch(leaving, true, true);
+    Scene* next = Scene::create();
+    listenKeys(addNode(next, 0, "next"));
+    Director::getInstance().replaceScene(next, 0.5f);
+    const std::vector<std::pair<int, Vec2>> touch = {{1, Vec2(10, 10)}};
+    while (Director::getInstance().getRunningScene() != next) {
+        dispatcher.dispatchKeyPressed(KeyCode::KEY_ENTER);
+        dispatcher.dispatchTouchesBegan(touch);
+        dispatcher.dispatchTouchesEnded(touch);
+        step(1);
+    }
+    EXPECT_TRUE(heard.empty());
+    // Shown, fading in, the next scene hears the keys.
+    ASSERT_TRUE(Director::getInstance().isInTransition());
+    dispatcher.dispatchKeyPressed(KeyCode::KEY_ENTER);
+    EXPECT_EQ(heard, std::vector<std::string>{"next"});
+}
+
+TEST_F(EventDispatch, HeldKeysAreKnownWhateverWasDeliveredAndForgottenOnReset) {
+    Director::getInstance().replaceScene(Scene::create(), 0.5f);
+    dispatcher.dispatchKeyPressed(KeyCode::KEY_RIGHT_ARROW);  // swallowed by the fade
+    dispatcher.dispatchKeyPressed(KeyCode::KEY_A);
+    dispatcher.dispatchKeyReleased(KeyCode::KEY_A);
+    EXPECT_TRUE(dispatcher.isKeyHeld(KeyCode::KEY_RIGHT_ARROW));
+    EXPECT_FALSE(dispatcher.isKeyHeld(KeyCode::KEY_A));
+    Director::getInstance().reset();
+    EXPECT_FALSE(dispatcher.isKeyHeld(KeyCode::KEY_RIGHT_ARROW));
+}
+
 }  // namespace

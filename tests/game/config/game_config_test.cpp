@@ -6,6 +6,7 @@
 #include "config/GameConfig.h"
 #include "engine/assets/FileUtils.h"
 #include "game/config/IssueCollector.h"
+#include "objects/Prototypes.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -228,12 +229,12 @@ TEST(GameConfigLookups, UnknownKeysAreAddedEmpty) {
 
 TEST(GameConfigLookups, PrototypeLookups) {
     engine::FileUtils::getInstance().setSearchPaths({testing_support::fixture("config/full")});
-    GameConfig& config = GameConfig::getInstance();
-    EXPECT_THROW(config.getPlayerObject(0), std::out_of_range);
-    EXPECT_THROW(config.getPlayerObject(-1), std::out_of_range);
-    EXPECT_FALSE(config.isEnemyType("snail"));
-    EXPECT_EQ(config.getEnemyObject("snail"), nullptr);
-    EXPECT_TRUE(config.isEnemyType("snail"));  // the look-up added a null entry
-    EXPECT_TRUE(config.isPlayerType("player"));
-    EXPECT_FALSE(config.isPlayerType("Player"));
+    Prototypes& prototypes = Prototypes::getInstance();
+    EXPECT_THROW(prototypes.getPlayerObject(0), std::out_of_range);
+    EXPECT_THROW(prototypes.getPlayerObject(-1), std::out_of_range);
+    EXPECT_FALSE(prototypes.isEnemyType("snail"));
+    EXPECT_EQ(prototypes.getEnemyObject("snail"), nullptr);
+    EXPECT_TRUE(prototypes.isEnemyType("snail"));  // the look-up added a null entry
+    EXPECT_TRUE(prototypes.isPlayerType("player"));
+    EXPECT_FALSE(prototypes.isPlayerType("Player"));
 }

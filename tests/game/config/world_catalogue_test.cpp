@@ -47,8 +47,8 @@ TEST(WorldCatalogue, WorldRecordsAndAccessors) {
     EXPECT_EQ(config.getWorldConfig(0).background.parallax_ratio, (std::vector<float>{1.0f, 0.5f}));
     EXPECT_EQ(config.getMusicForWorld(0), "audio/zebra");
     EXPECT_EQ(config.getWorldColors(0, 1), "00FF00FF");
-    EXPECT_THROW(config.getWorldColors(0, 2), std::out_of_range);
-    EXPECT_THROW(config.getWorldColors(0, -1), std::out_of_range);
+    EXPECT_EQ(config.getWorldColors(0, 2), std::nullopt);
+    EXPECT_EQ(config.getWorldColors(0, -1), std::nullopt);
     // A world without levels keeps its icon and music.
     EXPECT_EQ(config.getLevelCountForWorld(1), 0);
     EXPECT_EQ(config.getWorldConfig(1).level_select_icon, "apple.png");

@@ -13,6 +13,7 @@
 #include "objects/Block.h"
 #include "objects/Enemy.h"
 #include "objects/Player.h"
+#include "objects/Prototypes.h"
 #include "objects/Upgrade.h"
 
 void LevelHarness::SetUp() {
@@ -37,9 +38,10 @@ void LevelHarness::TearDown() {
 }
 
 GameScene* LevelHarness::start(int world, int level) {
-    engine::Scene* created = GameScene::createScene(world, level);
+    std::string error;
+    engine::Scene* created = GameScene::createScene(world, level, true, &error);
     if (created == nullptr) {
-        ADD_FAILURE() << "level " << world << ":" << level << " refused: " << GameScene::getLoadError();
+        ADD_FAILURE() << "level " << world << ":" << level << " refused: " << error;
         return nullptr;
     }
     engine::Director::getInstance().runWithScene(created);
@@ -53,14 +55,14 @@ void LevelHarness::step(int frames) {
 }
 
 GameObject* LevelHarness::place(const std::string& name, float x, float y) {
-    GameConfig& config = GameConfig::getInstance();
+    Prototypes& prototypes = Prototypes::getInstance();
     GameObject* object = nullptr;
-    if (config.isEnemyType(name)) {
-        object = config.getEnemyObject(name)->clone(scene);
-    } else if (config.isBlockType(name)) {
-        object = config.getBlockObject(name)->clone(scene);
-    } else if (config.isUpgradeType(name)) {
-        object = config.getUpgradeObject(name)->clone(scene);
+    if (prototypes.isEnemyType(name)) {
+        object = prototypes.getEnemyObject(name)->clone(scene);
+    } else if (prototypes.isBlockType(name)) {
+        object = prototypes.getBlockObject(name)->clone(scene);
+    } else if (prototypes.isUpgradeType(name)) {
+        object = prototypes.getUpgradeObject(name)->clone(scene);
     }
     if (object == nullptr) {
         ADD_FAILURE() << "no prototype named " << name;

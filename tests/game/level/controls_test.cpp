@@ -119,3 +119,41 @@ TEST_F(ControlsTest, AnActionNameIsCaseSensitive) {
     scene->handleTouchArea("Left", false);
     EXPECT_EQ(player()->getMovementState(), GameObject::STOP);
 }
+
+// A direction held while the level was not listening (the menus, the card, a popup) or while the
+// figure changed keeps the player walking, without a second press.
+class HeldInputTest : public LevelHarness {
+protected:
+    engine::EventDispatcher& input = engine::EventDispatcher::getInstance();
+    void expectWalkingRight(const char* when) {
+        const float x = player()->getPositionX();
+        step(10);
+        EXPECT_EQ(player()->getMovementState(), GameObject::MOVE) << when;
+        EXPECT_EQ(player()->getHeadingState(), GameObject::RIGHT) << when;
+        EXPECT_GT(player()->getPositionX(), x) << when;
+    }
+};
+
+TEST_F(HeldInputTest, AKeyHeldBeforeTheLevelStartsMovesThePlayer) {
+    input.dispatchKeyPressed(engine::KeyCode::KEY_D);  // pressed while the menus ran
+    start();
+    expectWalkingRight("at the start");
+}
+
+TEST_F(HeldInputTest, AKeyPressedUnderThePauseMovesThePlayerOnResume) {
+    start();
+    scene->menuPauseCallback(nullptr);
+    input.dispatchKeyPressed(engine::KeyCode::KEY_RIGHT_ARROW);
+    scene->resumeSceneCallback(GameScene::RESUME_AFTER_PAUSE);
+    expectWalkingRight("after the pause");
+}
+
+TEST_F(HeldInputTest, AMoveHeldIntoAFigureChangeGoesOn) {
+    start();
+    input.dispatchKeyPressed(engine::KeyCode::KEY_RIGHT_ARROW);
+    step(2);
+    scene->upgradePlayer(1);
+    expectWalkingRight("after the figure change");
+    input.dispatchKeyReleased(engine::KeyCode::KEY_RIGHT_ARROW);
+    EXPECT_EQ(player()->getMovementState(), GameObject::STOP);
+}

@@ -199,12 +199,12 @@ TEST_F(PlayerRulesTest, PausingStopsTheLoopAndResumingGoesOn) {
     EXPECT_GT(scene->getElapsedTime(), elapsed);
 }
 
-TEST_F(PlayerRulesTest, GoingToTheBackgroundPausesAPlayingLevelAndResumesAPausedOne) {
+TEST_F(PlayerRulesTest, GoingToTheBackgroundPausesAPlayingLevelAndLeavesAPausedOneHeld) {
     start();
     scene->applicationDidEnterBackground();
     EXPECT_TRUE(scene->isPaused());
     scene->applicationDidEnterBackground();
-    EXPECT_FALSE(scene->isPaused());
+    EXPECT_TRUE(scene->isPaused());
 }
 
 TEST_F(PlayerRulesTest, AnEndedLevelStaysOverThroughTheBackground) {

@@ -4,12 +4,13 @@
 #include "game/level/LevelHarness.h"
 #include "objects/AnimationHelper.h"
 #include "objects/Player.h"
+#include "objects/Prototypes.h"
 
 class AnimationTest : public LevelHarness {
 protected:
     void SetUp() override {
         LevelHarness::SetUp();
-        hero = GameConfig::getInstance().getPlayerObject(0)->clone(nullptr);
+        hero = Prototypes::getInstance().getPlayerObject(0)->clone(nullptr);
     }
     // Figure 0 has idle, walk and rising-jump animations, and none for falling or hits.
     engine::RefPtr<Player> hero;

@@ -10,6 +10,7 @@
 #include "objects/Bullet.h"
 #include "objects/Enemy.h"
 #include "objects/Player.h"
+#include "objects/Prototypes.h"
 #include "objects/Upgrade.h"
 
 class CharacterFilesTest : public LevelHarness {
@@ -36,9 +37,10 @@ TEST_F(CharacterFilesTest, EntriesThatCannotBeBuiltAreSkippedWithAReason) {
     })");
     useWrittenFiles();
     GameConfig& config = GameConfig::getInstance();
+    Prototypes& prototypes = Prototypes::getInstance();
     config.parseEnemyJSON();
     for (const char* name : {"ghost", "hollow", "phantom", "shade"}) {
-        EXPECT_FALSE(config.isEnemyType(name)) << name;
+        EXPECT_FALSE(prototypes.isEnemyType(name)) << name;
         EXPECT_TRUE(reported("json/characters/enemy.json", name)) << name;
     }
     EXPECT_TRUE(reported("phantom", "nowhere.png"));
@@ -52,25 +54,26 @@ TEST_F(CharacterFilesTest, MissingKeysTakeTheirDefaults) {
     write("upgrade", R"({ "trinket": { "animations": { "idle_right": ["coin.png"] } } })");
     useWrittenFiles();
     GameConfig& config = GameConfig::getInstance();
+    Prototypes& prototypes = Prototypes::getInstance();
     config.parseBulletJSON();
     config.parseBlockJSON();
     config.parseEnemyJSON();
     config.parseUpgradeJSON();
 
-    Enemy* plain = config.getEnemyObject("plain");
+    Enemy* plain = prototypes.getEnemyObject("plain");
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(plain->getLife(), 1);
     EXPECT_TRUE(plain->getCanMove());
     EXPECT_FALSE(plain->getGravity());
-    EXPECT_TRUE(config.getEnemyObject("leaper")->getGravity());  // lunging forces gravity on
+    EXPECT_TRUE(prototypes.getEnemyObject("leaper")->getGravity());  // lunging forces gravity on
 
-    const engine::RefPtr<Bullet> pellet(config.getBulletObject("pellet")->clone(nullptr));
+    const engine::RefPtr<Bullet> pellet(prototypes.getBulletObject("pellet")->clone(nullptr));
     pellet->resetLifeTime();
     EXPECT_EQ(pellet->getLifeTime(), -1);
     EXPECT_TRUE(pellet->getBulletRotation());
-    EXPECT_TRUE(config.getBlockObject("slab")->getCanMove());
+    EXPECT_TRUE(prototypes.getBlockObject("slab")->getCanMove());
 
-    const UpgradeActions actions = config.getUpgradeObject("trinket")->getActions();
+    const UpgradeActions actions = prototypes.getUpgradeObject("trinket")->getActions();
     EXPECT_EQ(actions.playerId, -20);
     EXPECT_FALSE(actions.gameover);
     EXPECT_TRUE(issues.lines.empty());
@@ -81,7 +84,7 @@ TEST_F(CharacterFilesTest, ARepeatedNameKeepsTheLaterEntry) {
                         "twin": { "life": 5, "animations": { "idle_right": ["walker.png"] } } })");
     useWrittenFiles();
     GameConfig::getInstance().parseEnemyJSON();
-    EXPECT_EQ(GameConfig::getInstance().getEnemyObject("twin")->getLife(), 5);
+    EXPECT_EQ(Prototypes::getInstance().getEnemyObject("twin")->getLife(), 5);
 }
 
 TEST_F(CharacterFilesTest, AnUnknownBulletTypeIsReportedAndGivesNoBullet) {
@@ -91,16 +94,16 @@ TEST_F(CharacterFilesTest, AnUnknownBulletTypeIsReportedAndGivesNoBullet) {
     useWrittenFiles();
     GameConfig::getInstance().parseEnemyJSON();
     EXPECT_TRUE(reported("dud/bullet_type", "laser"));
-    const engine::RefPtr<Enemy> dud(GameConfig::getInstance().getEnemyObject("dud")->clone(nullptr));
+    const engine::RefPtr<Enemy> dud(Prototypes::getInstance().getEnemyObject("dud")->clone(nullptr));
     EXPECT_EQ(dud->getAmmoVector().size(), 1u);
 }
 
 TEST_F(CharacterFilesTest, PlayerFiguresAreKeptInFileOrder) {
-    GameConfig& config = GameConfig::getInstance();
-    ASSERT_EQ(config.getPlayerCount(), 3);
-    EXPECT_EQ(config.getPlayerObject(1)->getAdditionalButton(), "shoot");
-    EXPECT_EQ(config.getPlayerObject(2)->getUpgrade(), "big");
-    EXPECT_THROW(config.getPlayerObject(3), std::out_of_range);
+    Prototypes& prototypes = Prototypes::getInstance();
+    ASSERT_EQ(prototypes.getPlayerCount(), 3);
+    EXPECT_EQ(prototypes.getPlayerObject(1)->getAdditionalButton(), "shoot");
+    EXPECT_EQ(prototypes.getPlayerObject(2)->getUpgrade(), "big");
+    EXPECT_THROW(prototypes.getPlayerObject(3), std::out_of_range);
 }
 
 TEST_F(CharacterFilesTest, AFlagOfAnotherTypeReadsAsFalseEvenWhereAbsenceMeansTrue) {
@@ -110,12 +113,13 @@ TEST_F(CharacterFilesTest, AFlagOfAnotherTypeReadsAsFalseEvenWhereAbsenceMeansTr
     write("enemy", R"({ "statue": { "can_move": null, "animations": { "idle_right": ["walker.png"] } } })");
     useWrittenFiles();
     GameConfig& config = GameConfig::getInstance();
+    Prototypes& prototypes = Prototypes::getInstance();
     config.parseBulletJSON();
     config.parseBlockJSON();
     config.parseEnemyJSON();
-    EXPECT_FALSE(config.getBulletObject("dart")->getBulletRotation());
-    EXPECT_FALSE(config.getBlockObject("slab")->getCanMove());
-    EXPECT_FALSE(config.getEnemyObject("statue")->getCanMove());
+    EXPECT_FALSE(prototypes.getBulletObject("dart")->getBulletRotation());
+    EXPECT_FALSE(prototypes.getBlockObject("slab")->getCanMove());
+    EXPECT_FALSE(prototypes.getEnemyObject("statue")->getCanMove());
     EXPECT_TRUE(reported("dart/rotation_animation", "true or false"));
     EXPECT_TRUE(reported("slab/can_move", "true or false"));
 }
@@ -125,5 +129,5 @@ TEST_F(CharacterFilesTest, ARepeatedAnimationKeyKeepsTheLaterFrames) {
                                                       "idle_right": ["shooter.png"] } } })");
     useWrittenFiles();
     GameConfig::getInstance().parseEnemyJSON();
-    EXPECT_EQ(GameConfig::getInstance().getEnemyObject("twofaced")->getType(), "shooter.png");
+    EXPECT_EQ(Prototypes::getInstance().getEnemyObject("twofaced")->getType(), "shooter.png");
 }

@@ -4,6 +4,7 @@
 #include "engine/base/RefPtr.h"
 #include "game/level/LevelHarness.h"
 #include "objects/Player.h"
+#include "objects/Prototypes.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ using PhysicsTest = LevelHarness;
 TEST_F(PhysicsTest, OneFrameStep) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const engine::RefPtr<Player> player(GameConfig::getInstance().getPlayerObject(0)->clone(nullptr));
+        const engine::RefPtr<Player> player(Prototypes::getInstance().getPlayerObject(0)->clone(nullptr));
         player->setPosition(engine::Vec2(100, 100));
         player->setJumpState(c.jump);
         player->setOnGround(c.onGround);
@@ -136,7 +137,7 @@ TEST_F(PhysicsTest, OneFrameStep) {
 }
 
 TEST_F(PhysicsTest, TheLastGroundPositionFollowsOnlyOnTheGround) {
-    const engine::RefPtr<Player> player(GameConfig::getInstance().getPlayerObject(0)->clone(nullptr));
+    const engine::RefPtr<Player> player(Prototypes::getInstance().getPlayerObject(0)->clone(nullptr));
     player->setPosition(engine::Vec2(100, 100));
     player->setOnGround(false);
     player->GameObject::update(dt);

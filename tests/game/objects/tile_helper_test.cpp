@@ -10,6 +10,7 @@
 #include "objects/Bullet.h"
 #include "objects/Enemy.h"
 #include "objects/Player.h"
+#include "objects/Prototypes.h"
 #include "objects/TileHelper.h"
 
 class TileHelperTest : public LevelHarness {
@@ -41,9 +42,9 @@ protected:
     void collide(GameObject* object, bool edgeMode = false) {
         TileHelper::collisionTile(object, layer, map->getMapSize(), map->getTileSize(), edgeMode);
     }
-    engine::RefPtr<Player> figure() { return GameConfig::getInstance().getPlayerObject(0)->clone(nullptr); }
+    engine::RefPtr<Player> figure() { return Prototypes::getInstance().getPlayerObject(0)->clone(nullptr); }
     engine::RefPtr<Enemy> walker() {
-        return GameConfig::getInstance().getEnemyObject("walker")->clone(nullptr);
+        return Prototypes::getInstance().getEnemyObject("walker")->clone(nullptr);
     }
 
     engine::RefPtr<engine::TileMap> map;
@@ -185,7 +186,7 @@ TEST_F(TileHelperTest, TheSimpleTestCountsOnlyTheLowerLeftPartOfACell) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.centre.y << " " << c.sizeFactor);
         const engine::RefPtr<Bullet> bullet(
-            GameConfig::getInstance().getBulletObject("bullet")->clone(nullptr));
+            Prototypes::getInstance().getBulletObject("bullet")->clone(nullptr));
         bullet->setPosition(c.centre);
         TileHelper::simpleCollisionTile(bullet.get(), layer, map->getMapSize(), map->getTileSize(),
                                         c.sizeFactor);

@@ -1,5 +1,8 @@
 // The popups over a running level: pause with its switches and keys, the card, the revive offer
 // and the end of the level, on the shipped content.
+#include <functional>
+#include <vector>
+
 #include "config/Constants.h"
 #include "config/GameConfig.h"
 #include "engine/platform/Director.h"
@@ -94,6 +97,26 @@ TEST_F(PopupTest, TheMusicSwitchPausesAndResumesAndIsStored) {
     EXPECT_NE(popup<PausePopup>(), nullptr);  // the switches leave the popup open
 }
 
+TEST_F(PopupTest, MusicSwitchedOnInAPauseOfALevelBegunSilentStartsTheWorldsTrack) {
+    Gamedata::getInstance().setMusicEnabled(false);
+    GameScene* level = playLevel(1, 0);
+    const std::string track = "playMusic " + GameConfig::getInstance().getMusicForWorld(1) + ".mp3";
+    ASSERT_EQ(audioRequests(track), 0);
+    level->menuPauseCallback(nullptr);
+    tap(popup<PausePopup>()->getMusicButton());
+    EXPECT_EQ(audioRequests(track), 1);
+    EXPECT_EQ(audioRequests("resumeMusic"), 0);
+}
+
+TEST_F(PopupTest, TheEndPopupIsNamedByTheOutcome) {
+    for (const bool won : {true, false}) {
+        GameScene* level = playLevel(0, 0);
+        level->gameOverCallback(won);
+        ASSERT_NE(popup<GameOverPopup>(), nullptr);
+        EXPECT_EQ(popup<GameOverPopup>()->getName(), won ? "level won" : "level lost");
+    }
+}
+
 TEST_F(PopupTest, ThePauseKeysWalkTheButtonsWrappingAndEnterActivates) {
     GameScene* level = playLevel(0, 0);
     level->menuPauseCallback(nullptr);
@@ -183,31 +206,46 @@ TEST_F(PopupTest, WithoutEnoughMoneyTheLevelEndsLostWithRestartAndMainMenu) {
     EXPECT_NE(GameScene::getRunningLevel(), level);
 }
 
-TEST_F(PopupTest, LosingAgainUnderAnOpenOfferAddsNoSecondOffer) {
+TEST_F(PopupTest, GoingToTheBackgroundLeavesEveryPopupHoldingTheLevel) {
     Gamedata::getInstance().setPlayerTotalCash(50);
-    GameScene* level = playLevel(0, 0);
-    fall(level);
-    ASSERT_NE(popup<RevivePopup>(), nullptr);
-    // Back from the background the level runs under the offer, with the player still fallen.
-    level->applicationDidEnterBackground();
-    step(2);
-    std::vector<RevivePopup*> offers;
-    collect(level, offers);
-    EXPECT_EQ(offers.size(), 1u);
-    tap(offers[0]->getMenu()->getChildren().at(0));
-    EXPECT_EQ(Gamedata::getInstance().getPlayerTotalCash(), 30);
+    // The pause, the revive offer and the card each still hold the level afterwards: the level's
+    // clock stands and only the popup hears the keys.
+    struct Case {
+        const char* popup;
+        std::function<void(GameScene*)> open;
+    };
+    const std::vector<Case> cases = {
+        {"pause", [](GameScene* level) { level->menuPauseCallback(nullptr); }},
+        {"revive", [this](GameScene* level) { fall(level); }},
+    };
+    for (const Case& c : cases) {
+        GameScene* level = playLevel(0, 0);
+        c.open(level);
+        ASSERT_TRUE(level->isPaused()) << c.popup;
+        const double clock = level->getElapsedTime();
+        const float x = level->getPlayer()->getPositionX();
+        level->applicationDidEnterBackground();
+        press(engine::KeyCode::KEY_RIGHT_ARROW);
+        step(30);
+        EXPECT_TRUE(level->isPaused()) << c.popup;
+        EXPECT_EQ(level->getElapsedTime(), clock) << c.popup;
+        EXPECT_EQ(level->getPlayer()->getPositionX(), x) << c.popup;
+        std::vector<Popup*> popups;
+        collect(level, popups);
+        EXPECT_EQ(popups.size(), 1u) << c.popup;
+    }
 }
 
-TEST_F(PopupTest, ACardOutlivedByABackgroundStartDoesNotUnpauseThePlayersPause) {
+TEST_F(PopupTest, ACardInterruptedByTheBackgroundStillStartsTheLevelOnTime) {
     run(GameScene::createScene(0, 0));
     GameScene* level = GameScene::getRunningLevel();
     step(60);
-    level->applicationDidEnterBackground();  // the level runs under the card from here
-    EXPECT_FALSE(level->isPaused());
-    level->menuPauseCallback(nullptr);
-    step(240);
+    level->applicationDidEnterBackground();
+    step(30);
     EXPECT_TRUE(level->isPaused());
-    EXPECT_NE(popup<PausePopup>(), nullptr);
+    EXPECT_NE(popup<LevelInfoPopup>(), nullptr);
+    step(160);
+    EXPECT_FALSE(level->isPaused());
     EXPECT_EQ(popup<LevelInfoPopup>(), nullptr);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "game/scenes/MenuHarness.h"
 #include "objects/Player.h"
+#include "objects/Prototypes.h"
 #include "progress/Gamedata.h"
 #include "scenes/LevelSelectView.h"
 #include "scenes/MainScene.h"
@@ -90,7 +91,7 @@ TEST_F(MainSceneTest, AWorldOutsideTheCatalogueOpensTheOverviewAndAddsNoWorld) {
 }
 
 TEST_F(MainSceneTest, TheMapShowsTheSavedCharacterStandingIdle) {
-    ASSERT_GE(GameConfig::getInstance().getPlayerCount(), 2);
+    ASSERT_GE(Prototypes::getInstance().getPlayerCount(), 2);
     Gamedata::getInstance().setPlayerId(1);
     MainScene* main = open(MAIN_VIEW);
     std::vector<Player*> players;
@@ -101,7 +102,7 @@ TEST_F(MainSceneTest, TheMapShowsTheSavedCharacterStandingIdle) {
 }
 
 TEST_F(MainSceneTest, ASavedFigureThatNoLongerExistsShowsTheFirst) {
-    Gamedata::getInstance().setPlayerId(GameConfig::getInstance().getPlayerCount() + 3);
+    Gamedata::getInstance().setPlayerId(Prototypes::getInstance().getPlayerCount() + 3);
     MainScene* main = open(MAIN_VIEW);
     std::vector<Player*> players;
     collect(main, players);

@@ -14,6 +14,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
 #include "progress/Gamedata.h"
+#include "scenes/AudioSwitches.h"
 #include "support/TestSupport.h"
 #include "util/Utility.h"
 
@@ -90,8 +91,8 @@ TEST_F(UiBuilders, AudioSwitchesStandAtTheRightEdgeAndShowTheSavedState) {
     screen(2);
     GameConfig::getInstance();
     Gamedata::getInstance().setMusicEnabled(false);
-    engine::MenuItemSprite* music = Utility::addMusicButton([](engine::Ref*) {});
-    engine::MenuItemSprite* fx = Utility::addFxButton([](engine::Ref*) {});
+    engine::MenuItemSprite* music = addMusicSwitch([](engine::Ref*) {});
+    engine::MenuItemSprite* fx = addFxSwitch([](engine::Ref*) {});
     ASSERT_NE(music, nullptr);
     ASSERT_NE(fx, nullptr);
     EXPECT_EQ(music->getPosition(), engine::Vec2(960, 256));
@@ -100,8 +101,8 @@ TEST_F(UiBuilders, AudioSwitchesStandAtTheRightEdgeAndShowTheSavedState) {
     EXPECT_EQ(frameOf(fx), "fx_on.png");
 
     screen(2.03f);  // tile unit 63: half of it rounds down to 31
-    EXPECT_EQ(Utility::addMusicButton({})->getPosition(), engine::Vec2(1024 - 63, 288 - 31));
-    EXPECT_EQ(Utility::addFxButton({})->getPosition(), engine::Vec2(1024 - 63, 288 + 31));
+    EXPECT_EQ(addMusicSwitch({})->getPosition(), engine::Vec2(1024 - 63, 288 - 31));
+    EXPECT_EQ(addFxSwitch({})->getPosition(), engine::Vec2(1024 - 63, 288 + 31));
 }
 
 TEST_F(UiBuilders, SpriteButtonsNeedTheirFrame) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <vector>
 
 #include "engine/base/RefPtr.h"
@@ -16,6 +17,10 @@ class Node;
 // ancestor) get nothing. Touches go to one-by-one listeners first, then the touches nobody
 // swallowed go, all together, to all-at-once listeners. A one-by-one listener that claimed a touch
 // hears its end; if its node was hidden meanwhile, it hears onTouchCancelled instead.
+// While the director fades out of a scene, until the next one has taken its place, touches and
+// key presses reach nobody: the scene being left must not act on them. Key releases and
+// cancelled touches still go out. Which keys are held is tracked whatever was delivered, so a
+// scene can act on a key pressed before it was shown.
 class EventDispatcher {
 public:
     static EventDispatcher& getInstance();
@@ -36,6 +41,9 @@ public:
     void dispatchKeyPressed(KeyCode key);
     void dispatchKeyReleased(KeyCode key);
     void dispatchAcceleration(const Acceleration& acceleration);
+    bool isKeyHeld(KeyCode key) const { return _heldKeys.count(key) > 0; }
+    // Forgets the held keys without telling anyone (a new run of the director).
+    void releaseHeldKeys() { _heldKeys.clear(); }
 
     size_t getListenerCount() const { return _listeners.size(); }
 
@@ -47,12 +55,14 @@ private:
     std::vector<RefPtr<Touch>> trackTouches(TouchPhase phase,
                                             const std::vector<std::pair<int, Vec2>>& touches);
     void dispatchTouches(TouchPhase phase, const std::vector<std::pair<int, Vec2>>& touches);
+    static bool acceptsInput();
     static bool stillListening(const EventListener& listener);
     // True when the listener took the touch so that no one after it may see it.
     bool deliverOneByOne(EventListenerTouchOneByOne& listener, TouchPhase phase, Touch* touch);
     void releaseClaims(const std::vector<RefPtr<Touch>>& touches);
     std::vector<RefPtr<EventListener>> _listeners;
     std::map<int, RefPtr<Touch>> _touches;
+    std::set<KeyCode> _heldKeys;
     bool _enabled = true;
 };
 

@@ -1,9 +1,10 @@
+#include "util/UiAnimations.h"
+
 #include "config/Constants.h"
 #include "config/GameConfig.h"
 #include "engine/actions/Actions.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Scene.h"
-#include "objects/AnimationHelper.h"
 
 // The slides of the interface. Style 1 in the configuration animates them; any other style puts
 // the nodes at their end positions at once (the level information still drops vertically).
@@ -34,11 +35,11 @@ bool levelInfoAnimated() { return GameConfig::getInstance().getLevelInfoPopupTyp
 
 }  // namespace
 
-void AnimationHelper::sceneTransition(engine::Scene* scene) {
+void UiAnimations::sceneTransition(engine::Scene* scene) {
     engine::Director::getInstance().replaceScene(scene, 0.2f);
 }
 
-void AnimationHelper::levelinfoFadeInAnimation(engine::Node* first, engine::Node* second) {
+void UiAnimations::levelinfoFadeInAnimation(engine::Node* first, engine::Node* second) {
     const engine::Size vs = visibleSize();
     if (levelInfoAnimated()) {
         const float unit = static_cast<float>(Constants::getOffset());
@@ -53,7 +54,7 @@ void AnimationHelper::levelinfoFadeInAnimation(engine::Node* first, engine::Node
     moveIn(first, 1.0f, p);
 }
 
-void AnimationHelper::levelInfoFadeOutAnimation(engine::Node* first, engine::Node* second) {
+void UiAnimations::levelInfoFadeOutAnimation(engine::Node* first, engine::Node* second) {
     const engine::Size vs = visibleSize();
     if (levelInfoAnimated()) {
         moveIn(first, 1.0f, engine::Vec2(vs.width, first->getPositionY()));
@@ -64,14 +65,14 @@ void AnimationHelper::levelInfoFadeOutAnimation(engine::Node* first, engine::Nod
     moveIn(first, 1.5f, engine::Vec2(first->getPositionX(), -vs.height));
 }
 
-void AnimationHelper::fadeIn(engine::Node* leaving, engine::Node* entering) {
+void UiAnimations::fadeIn(engine::Node* leaving, engine::Node* entering) {
     const float h = visibleSize().height;
     const bool animated = pagesAnimated();
     if (entering != nullptr) slidePage(entering, engine::Vec2(entering->getPositionX(), h), 0, animated);
     slidePage(leaving, engine::Vec2::ZERO, -h, animated);
 }
 
-void AnimationHelper::fadeOut(engine::Node* leaving, engine::Node* entering) {
+void UiAnimations::fadeOut(engine::Node* leaving, engine::Node* entering) {
     const float h = visibleSize().height;
     const bool animated = pagesAnimated();
     if (entering != nullptr) slidePage(entering, engine::Vec2(entering->getPositionX(), -h), 0, animated);
