@@ -21,7 +21,7 @@ std::string completeOptions(LauncherOptions& options) {
         launch.resources = defaultResourcesDir();
     else if (!isDirectory(launch.resources))
         return launch.resources + ": no such folder (--resources)";
-    for (const std::string* file : {&options.screenshot, &options.report, &options.record})
+    for (const std::string* file : {&options.screenshot, &options.report, &options.stats, &options.record})
         if (!file->empty() && !parentDirectoryExists(*file)) return *file + ": its folder does not exist";
     if (launch.language.empty())
         launch.language = languageFromEnvironment([](const char* name) { return std::getenv(name); });

@@ -18,6 +18,7 @@ struct LauncherOptions {
     std::string record;
     std::string screenshot;
     std::string report;
+    std::string stats;
     bool check = false;
     bool demo = false;  // run the engine's demo scene instead of the game
     bool help = false;
