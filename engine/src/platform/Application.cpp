@@ -50,6 +50,7 @@ bool Application::openURL(const std::string& url) {
         log("application", "refused to open '" + url + "': only http and https addresses are opened");
         return false;
     }
+    if (_openURLFailing) return false;
     if (!_openURLEnabled) return true;
     if (SDL_OpenURL(url.c_str()) != 0) {
         log("application", "could not open " + url + ": " + SDL_GetError());

@@ -38,11 +38,14 @@ public:
     const std::vector<std::string>& getOpenedURLs() const { return _openedURLs; }
     // Headless runs record addresses without launching a browser.
     void setOpenURLEnabled(bool enabled) { _openURLEnabled = enabled; }
+    // Tests: every address fails to open, as when no browser can be started.
+    void setOpenURLFailing(bool failing) { _openURLFailing = failing; }
 
 private:
     std::string _languageCode = "en";
     std::vector<std::string> _openedURLs;
     bool _openURLEnabled = true;
+    bool _openURLFailing = false;
 };
 
 }  // namespace engine
