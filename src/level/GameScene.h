@@ -48,11 +48,11 @@ public:
 
     // A new scene holding the level, paused until resumeSceneCallback(3). Null when the level
     // cannot be played (no such level, a map that does not load, no player object); the reason,
-    // naming the map file, is logged and kept in getLoadError().
+    // naming the map file, is logged and given in `error` when there is one.
     // The level shows its information card first, unless `withLevelInfo` is false (the
     // launcher's direct start).
-    static engine::Scene* createScene(int world, int level, bool withLevelInfo = true);
-    static const std::string& getLoadError();
+    static engine::Scene* createScene(int world, int level, bool withLevelInfo = true,
+                                      std::string* error = nullptr);
     // The level layer of the running scene, or null when no level runs.
     static GameScene* getRunningLevel();
 
@@ -140,7 +140,7 @@ protected:
     void showEnemies();
     void showLife();
 
-    // Loading, in this order; each false refuses the level with the reason in getLoadError().
+    // Loading, in this order; each false refuses the level with the reason in loadError.
     bool loadMap();
     bool initTiledMap();
     bool initTmxObjects();
@@ -183,4 +183,5 @@ protected:
     OutcomeEnum outcome = OutcomeEnum::PLAYING;
     bool levelEnded = false;  // a level ends once: its money and stars are saved once
     std::string mapFile;
+    std::string loadError;  // why the level was refused
 };

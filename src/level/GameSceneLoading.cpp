@@ -50,9 +50,9 @@ bool GameScene::initTiledMap() {
     }
     mapFile = "img/" + Constants::getInstance().getTileSizeIdentifier() + "/" +
               levels[static_cast<size_t>(level)].tilemap;
-    tileMap = engine::TileMap::create(mapFile);
-    if (tileMap == nullptr)
-        return refuse(mapFile + ": the map does not load (" + engine::TileMap::lastError() + ")");
+    std::string mapError;
+    tileMap = engine::TileMap::create(mapFile, &mapError);
+    if (tileMap == nullptr) return refuse(mapFile + ": the map does not load (" + mapError + ")");
     const Constants& names = Constants::getInstance();
     if (tileMap->getLayer(names.tileLayerName) == nullptr) {
         return refuse(mapFile + ": no tile layer \"" + names.tileLayerName + "\"");

@@ -77,9 +77,10 @@ void checkMap(CheckContext& context, const std::string& file) {
         context.report.error(file, "", "level map not found");
         return;
     }
-    engine::RefPtr<engine::TileMap> map(engine::TileMap::create(file));
+    std::string mapError;
+    engine::RefPtr<engine::TileMap> map(engine::TileMap::create(file, &mapError));
     if (!map) {
-        context.report.error(file, "", "the map does not load: " + engine::TileMap::lastError());
+        context.report.error(file, "", "the map does not load: " + mapError);
         return;
     }
     const Constants& names = Constants::getInstance();
