@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/RefPtr.h"
+#include "engine/base/ValueMap.h"
 #include "engine/scene/Layer.h"
 #include "objects/LevelContext.h"
 
@@ -144,7 +145,7 @@ protected:
     bool loadMap();
     bool initTiledMap();
     bool initTmxObjects();
-    void placeObject(const std::string& name, const engine::Vec2& point);
+    void placeObject(const std::string& name, const engine::Vec2& point, const engine::ValueMap& object);
     bool placePlayer(const engine::Vec2& point);
     void addBullets(const GameObject* object);
     void followPlayer();
