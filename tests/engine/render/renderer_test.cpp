@@ -118,8 +118,8 @@ TEST_P(SpriteTint, TexelTimesColourBlendedByOpacity) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SpriteTint,
     ::testing::Values(TintCase{"plain", 0xff3264c8, Color3B::WHITE, 255, Color4B(200, 100, 50, 255)},
-                      TintCase{"tinted", 0xff3264c8, Color3B(255, 128, 0), 255, Color4B(200, 50, 0, 255)},
-                      TintCase{"half_opaque", 0xffffffff, Color3B(255, 0, 255), 128,
+                      TintCase{"tinted", 0xff3264c8, Color3B{255, 128, 0}, 255, Color4B(200, 50, 0, 255)},
+                      TintCase{"half_opaque", 0xffffffff, Color3B{255, 0, 255}, 128,
                                Color4B(128, 0, 128, 255)},
                       TintCase{"texel_alpha", 0x80ffffff, Color3B::WHITE, 255, Color4B(128, 128, 128, 255)},
                       TintCase{"invisible", 0xffffffff, Color3B::WHITE, 0, CLEAR}),
