@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "config/ControlActions.h"
 #include "engine/base/RefPtr.h"
+#include "engine/base/ValueMap.h"
 #include "engine/scene/Layer.h"
 #include "objects/LevelContext.h"
 
@@ -130,6 +133,9 @@ protected:
     GameScene() = default;
     bool init() override;
     void initInput();
+    // The touch band (0 to 3) of a fraction of the visible width.
+    static size_t bandForFraction(float fraction);
+    void handleControl(ControlActionEnum action, bool moved);
     void initPauseButton();
     void initCrashRectangle();
     void initEffectSprites();
@@ -144,7 +150,7 @@ protected:
     bool loadMap();
     bool initTiledMap();
     bool initTmxObjects();
-    void placeObject(const std::string& name, const engine::Vec2& point);
+    void placeObject(const std::string& name, const engine::Vec2& point, const engine::ValueMap& object);
     bool placePlayer(const engine::Vec2& point);
     void addBullets(const GameObject* object);
     void followPlayer();
@@ -183,5 +189,7 @@ protected:
     OutcomeEnum outcome = OutcomeEnum::PLAYING;
     bool levelEnded = false;  // a level ends once: its money and stars are saved once
     std::string mapFile;
+    // What each touch band does, read from the controls once.
+    std::array<ControlActionEnum, 4> bandActions{};
     std::string loadError;  // why the level was refused
 };
