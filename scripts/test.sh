@@ -22,3 +22,14 @@ for program in "$build"/*_tests "$build"/tools/*_tests; do
         exit 1
     fi
 done
+
+# The same tests built by clang, whose sanitizers see what GCC's miss, and the fuzz targets with
+# them: each runs for a few seconds from the shipped resources (scripts/fuzz.sh runs longer).
+clang_build="$root/build/clang"
+CC=clang CXX=clang++ cmake -S "$root" -B "$clang_build" -DCMAKE_BUILD_TYPE=Debug -DLEAPLING_SANITIZE=ON \
+    -DLEAPLING_FUZZ=ON -DLEAPLING_BENCH=OFF -DLEAPLING_TOOLS=OFF
+cmake --build "$clang_build" -j "$(nproc)"
+ctest --test-dir "$clang_build" --output-on-failure -j "$(nproc)" --timeout 300
+"$root/scripts/fuzz.sh" 8 "$clang_build"
+# A share of the thousand kills (scripts/kill-test.sh runs them all).
+"$root/scripts/kill-test.sh" 24 "$build" 2>/dev/null
