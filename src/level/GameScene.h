@@ -9,6 +9,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/base/ValueMap.h"
 #include "engine/scene/Layer.h"
+#include "level/LevelHandOver.h"
 #include "objects/LevelContext.h"
 
 namespace engine {
@@ -34,15 +35,8 @@ class Popup;
 //
 // The layer owns nothing directly: every node is a child in the scene graph, and the pointer
 // members are non-owning references to such children.
-class GameScene : public engine::Layer, public LevelContext {
+class GameScene : public engine::Layer, public LevelContext, public LevelHandOver {
 public:
-    // Why a popup hands control back.
-    enum ResumeTypeEnum : int32_t {
-        REVIVE_BOUGHT = 0,
-        RESUME_AFTER_PAUSE = 1,
-        GAME_OVER = 2,
-        START_AFTER_LEVEL_INFO = 3,
-    };
     // How the level stands, for reports and the popups.
     enum class OutcomeEnum { PLAYING, WON, LOST };
 
@@ -87,7 +81,8 @@ public:
 
     // Hand-overs from the popups and the application.
     void menuPauseCallback(engine::Ref* sender);
-    void resumeSceneCallback(ResumeTypeEnum type);
+    void resumeSceneCallback(ResumeTypeEnum type) override;
+    bool hasStarted() const override { return isUpdateScheduled(); }
     void resumeReviveGame();
     void dissmisLevelinfoCallback();
     virtual void applicationDidEnterBackground();
