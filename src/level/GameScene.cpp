@@ -45,6 +45,27 @@ engine::Scene* GameScene::createScene(int world, int level, bool withLevelInfo, 
     return scene;
 }
 
+engine::Scene* GameScene::createSceneFromFile(const std::string& path, int world, std::string* error) {
+    auto* layer = new GameScene();
+    if (!layer->init()) {
+        layer->release();
+        return nullptr;
+    }
+    layer->autorelease();
+    layer->world = world;
+    layer->level = -1;
+    layer->levelFile = path;
+    layer->setTag(levelTag);
+    if (!layer->loadMap()) {
+        if (error != nullptr) *error = layer->loadError;
+        return nullptr;
+    }
+    engine::Scene* scene = engine::Scene::create();
+    scene->setName("level");
+    scene->addChild(layer);
+    return scene;
+}
+
 GameScene* GameScene::getRunningLevel() {
     engine::Scene* scene = engine::Director::getInstance().getRunningScene();
     if (scene == nullptr) return nullptr;

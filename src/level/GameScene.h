@@ -54,8 +54,14 @@ public:
     // launcher's direct start).
     static engine::Scene* createScene(int world, int level, bool withLevelInfo = true,
                                       std::string* error = nullptr);
+    // The same for a map file of the editor's (small tiles, enlarged to the chosen image folder's),
+    // played in `world`, or with world -1 in the world its "world" property names (from 0; the
+    // first world when it names none). It is no level of the catalogue (its level is -1): its end
+    // saves nothing and shows no popup, and restarting it reads the file again (level/LevelFile).
+    static engine::Scene* createSceneFromFile(const std::string& path, int world, std::string* error = nullptr);
     // The level layer of the running scene, or null when no level runs.
     static GameScene* getRunningLevel();
+    const std::string& getLevelFile() const { return levelFile; }
 
     // Accessors for the game objects.
     Player* getPlayer() const override { return player; }
@@ -144,6 +150,8 @@ protected:
     // Loading, in this order; each false refuses the level with the reason in loadError.
     bool loadMap();
     bool initTiledMap();
+    bool initCatalogueMap();
+    bool initFileMap();
     bool initTmxObjects();
     void placeObject(const std::string& name, const engine::Vec2& point, const engine::ValueMap& object);
     bool placePlayer(const engine::Vec2& point);
@@ -184,5 +192,6 @@ protected:
     OutcomeEnum outcome = OutcomeEnum::PLAYING;
     bool levelEnded = false;  // a level ends once: its money and stars are saved once
     std::string mapFile;
+    std::string levelFile;  // the editor's map played, or empty for a level of the catalogue
     std::string loadError;  // why the level was refused
 };
