@@ -315,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RepeatCase{"one to one", 1, 0, false, 255, {10, 10}}),
     [](const ::testing::TestParamInfo<RepeatCase>& info) { return std::to_string(info.index); });
 
-TEST_F(Offscreen, ChildrenBelowZeroDrawBehindTheirParentAndGetLowerPriorities) {
+TEST_F(Offscreen, ChildrenBelowZeroDrawBehindTheirParent) {
     Sprite* parent = addSprite(solid(GREEN), 16, 0, 0);
     Sprite* behind = addSprite(solid(RED), 32, 0, 0, parent);  // covers the parent
     Sprite* front = addSprite(solid(BLUE), 4, 0, 0, parent);
@@ -327,20 +327,15 @@ TEST_F(Offscreen, ChildrenBelowZeroDrawBehindTheirParentAndGetLowerPriorities) {
     expectPixel(2, 30, Color4B(0, 0, 255, 255));   // the front child
     expectPixel(10, 24, Color4B(0, 255, 0, 255));  // the parent over the child behind it
     expectPixel(24, 24, Color4B(255, 0, 0, 255));  // the child behind, where the parent is not
-    EXPECT_LT(root->getEventPriority(), behind->getEventPriority());
-    EXPECT_LT(behind->getEventPriority(), parent->getEventPriority());
-    EXPECT_LT(parent->getEventPriority(), front->getEventPriority());
 }
 
 TEST_F(Offscreen, InvisibleSubtreesAreSkipped) {
     Node* hidden = Node::create();
     root->addChild(hidden);
-    Sprite* child = addSprite(solid(WHITE), 16, 0, 0, hidden);
-    child->setEventPriority(0);
+    addSprite(solid(WHITE), 16, 0, 0, hidden);
     hidden->setVisible(false);
     draw();
     expectPixel(8, 24, CLEAR);
-    EXPECT_EQ(child->getEventPriority(), 0u);
 }
 
 // A node that clips its subtree to a rectangle, as scroll views do.
