@@ -130,7 +130,7 @@ protected:
     GameScene() = default;
     bool init() override;
     void initInput();
-    void initPauseButton();
+    void initPauseButton(float scale);
     void initCrashRectangle();
     void initEffectSprites();
     void initTutorialLabel();

@@ -64,9 +64,9 @@ PlayRun play(const std::string& script) {
 }  // namespace
 
 TEST(MenusPlay, ByMouseIntoTheFirstLevelWinningItAndBackToItsLevelSelect) {
-    // After the win, "main menu" stands at 0.35 of the height from the bottom.
+    // After the win, "main menu", the end panel's last button, stands at 0.72 of the height.
     const PlayRun run = play(std::string(clicksToFirstLevel) + winningInput(100000) +
-                             "2110 touch-down 1 0.5 0.65\n2112 touch-up 1 0.5 0.65\n2200 quit\n");
+                             "2110 touch-down 1 0.5 0.72\n2112 touch-up 1 0.5 0.72\n2200 quit\n");
     ASSERT_EQ(run.exitCode, 0);
     ASSERT_TRUE(run.report.IsObject());
     EXPECT_STREQ(run.report["scene"].GetString(), "main");
