@@ -25,7 +25,9 @@ void MenuHarness::SetUp() {
     director.setFrameSize(engine::Size(480, 320));
     director.setDesignResolutionSize(480, 320, engine::ResolutionPolicy::FIXED_HEIGHT);
     engine::FileUtils& files = engine::FileUtils::getInstance();
-    files.setSearchPaths({LEAPLING_RESOURCES});
+    std::vector<std::string> paths = searchPathsBefore();
+    paths.push_back(LEAPLING_RESOURCES);
+    files.setSearchPaths(paths);
     files.setSearchResolutionsOrder({"", "img/small"});
     engine::SettingsStore::setPath(data.file("settings.db"));
     Constants::getInstance().setTileSizeIdentifier("small");
