@@ -4,38 +4,87 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
+
+#include "engine/base/Log.h"
 
 namespace leapling {
 
 namespace fs = std::filesystem;
 
-std::string defaultResourcesDir() {
-    std::string base;
-    if (char* path = SDL_GetBasePath()) {
-        base = path;
-        SDL_free(path);
-    }
-    for (const std::string& candidate : {base + "resources", base + "../share/leapling/resources"})
-        if (!base.empty() && isDirectory(candidate)) return fs::path(candidate).lexically_normal().string();
-    return LEAPLING_SOURCE_RESOURCES;
+namespace {
+
+constexpr const char* STORE_FILE = "settings.db";
+
+std::string besideProgram(const std::string& here, const std::string& installed) {
+    char* path = SDL_GetBasePath();
+    if (!path) return {};
+    const std::string base = path;
+    SDL_free(path);
+    for (const std::string& candidate : {base + here, base + installed})
+        if (isDirectory(candidate)) return fs::weakly_canonical(candidate).string();
+    return {};
 }
 
-std::string demoContentDir() {
-    return (fs::path(LEAPLING_SOURCE_RESOURCES) / ".." / "desktop" / "demo").lexically_normal().string();
+bool present(const fs::path& path) {
+    std::error_code ignored;
+    return fs::exists(path, ignored);
 }
+
+}  // namespace
+
+std::string defaultResourcesDir() { return besideProgram("resources", "../share/leapling/resources"); }
+
+std::string demoContentDir() { return besideProgram("demo", "../share/leapling/demo"); }
 
 std::string defaultDataDir(std::string& error) {
     // SDL would put the folder at the file system's root for an empty or relative value.
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && (!*xdg || xdg[0] != '/')) unsetenv("XDG_DATA_HOME");
-    char* path = SDL_GetPrefPath("leapling", "leapling");
+    // No organisation folder: the game's own folder is the whole of it.
+    char* path = SDL_GetPrefPath("", "leapling");
     if (!path) {
         error = std::string("no folder for saved progress: ") + SDL_GetError() + " (use --data-dir)";
         return {};
     }
     std::string dir = path;
     SDL_free(path);
-    return dir;
+    const StoreMove move = moveOldStore((fs::path(dir) / "leapling").string(), dir);
+    if (move.warning)
+        engine::log("data", move.message);
+    else if (!move.message.empty())
+        engine::logInfo("data", move.message);
+    return move.dataDir;
+}
+
+StoreMove moveOldStore(const std::string& oldDir, const std::string& newDir) {
+    const fs::path from(oldDir), to(newDir);
+    if (!present(from / STORE_FILE)) return {newDir, ""};
+    if (present(to / STORE_FILE))
+        return {newDir,
+                (from / STORE_FILE).string() + ": an older store, left as it is since " +
+                    (to / STORE_FILE).string() + " exists",
+                true};
+    std::error_code failure;
+    std::vector<fs::path> moved;
+    // The database goes last: until it has moved the old folder is still the store to move.
+    for (const char* suffix : {"-wal", "-shm", ""}) {
+        const fs::path file = from / (std::string(STORE_FILE) + suffix);
+        if (!present(file)) continue;
+        fs::rename(file, to / file.filename(), failure);
+        if (failure) {
+            // A database must not be parted from its journal: what moved goes back.
+            std::error_code ignored;
+            for (const fs::path& back : moved) fs::rename(to / back.filename(), back, ignored);
+            return {oldDir,
+                    file.string() + ": cannot be moved into " + newDir + " (" + failure.message() +
+                        "); the game keeps using it there",
+                    true};
+        }
+        moved.push_back(file);
+    }
+    fs::remove(from, failure);  // only when it is empty now; a leftover file keeps it
+    return {newDir, "moved the saved progress from " + oldDir + " to " + newDir};
 }
 
 bool prepareDirectory(const std::string& dir, std::string& error) {

@@ -5,16 +5,18 @@
 #include "app/GameApplication.h"
 #include "app/LaunchHooks.h"
 #include "app/ProgressReport.h"
+#include "app/SceneReport.h"
 #include "app/check/ContentCheck.h"
+#include "config/Languages.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/base/Log.h"
-#include "scenes/SceneReport.h"
+#include "engine/platform/SettingsStore.h"
 
 namespace leapling {
 
 std::unique_ptr<engine::Application> createGameApplication(const LaunchOptions& options) {
-    engine::log("main", "createGameApplication: resources " + options.resources + ", language " +
-                            (options.language.empty() ? "en" : options.language));
+    engine::logInfo("main", "createGameApplication: resources " + options.resources + ", language " +
+                                (options.language.empty() ? "en" : options.language));
     engine::FileUtils::getInstance().addSearchPath(options.resources, true);
     auto application = std::make_unique<GameApplication>(LaunchRequest{options.world, options.level});
     if (!options.language.empty()) application->setCurrentLanguageCode(options.language);
@@ -29,6 +31,15 @@ std::string gameReportMembers() {
         if (!part.empty()) members += part + ", ";
     }
     return members + progressReportMember();
+}
+
+std::vector<std::string> shippedLanguages(const std::string& resources) {
+    return languagesListedIn(resources);
+}
+
+std::string storedLanguage(const std::string& storeFile) {
+    engine::SettingsStore::setPath(storeFile);
+    return ::storedLanguage();
 }
 
 std::string launchError() {

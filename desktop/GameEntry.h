@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Application;
@@ -30,6 +31,12 @@ int runContentCheck(const LaunchOptions& options);
 // Members the game adds to the `--report` JSON object, as a comma-separated list of
 // `"key": value` pairs (empty when none). Called once at exit while the scene still runs.
 std::string gameReportMembers();
+
+// The language codes the content under `resources` ships (its configuration's list).
+std::vector<std::string> shippedLanguages(const std::string& resources);
+
+// The language chosen in the game's settings, kept in the store at `storeFile`; "" when none.
+std::string storedLanguage(const std::string& storeFile);
 
 // Non-empty when the launch failed for a reason the user must see (exit code 1).
 std::string launchError();

@@ -20,6 +20,7 @@ bool parseWindowSize(const std::string& text, LauncherOptions& options) {
     if (w < 1 || h < 1 || w > MAX_WINDOW_SIDE || h > MAX_WINDOW_SIDE) return false;
     options.windowWidth = w;
     options.windowHeight = h;
+    options.windowGiven = true;
     return true;
 }
 
@@ -70,7 +71,8 @@ const std::map<std::string, ValueRule>& valueOptions() {
         {"--record", {[](auto& v, auto& o) { return storeIn(o.record, v); }, "a file"}},
         {"--screenshot", {[](auto& v, auto& o) { return storeIn(o.screenshot, v); }, "a file"}},
         {"--report", {[](auto& v, auto& o) { return storeIn(o.report, v); }, "a file"}},
-        {"--lang", {parseLanguage, "a language code such as en or de"}},
+        {"--stats", {[](auto& v, auto& o) { return storeIn(o.stats, v); }, "a file"}},
+        {"--lang", {parseLanguage, "a two-letter language code such as en or de"}},
     };
     return rules;
 }
@@ -78,6 +80,8 @@ const std::map<std::string, ValueRule>& valueOptions() {
 bool applyFlag(const std::string& name, LauncherOptions& options) {
     if (name == "--headless") return options.launch.headless = true;
     if (name == "--check") return options.check = true;
+    if (name == "--fullscreen") return options.fullscreen = true;
+    if (name == "--verbose" || name == "-v") return options.verbose = true;
     if (name == "--demo") return options.demo = true;
     if (name == "--help" || name == "-h") return options.help = true;
     if (name == "--version") return options.version = true;
@@ -116,7 +120,9 @@ std::string usageText() {
     return R"(usage: leapling [options]
   --resources DIR     content root (default: the installed or source resources/)
   --data-dir DIR      where the settings store lives (default: the user's data folder)
-  --window WxH        window or offscreen size in pixels (default 1280x720)
+  --window WxH        window or offscreen size in pixels (default: the size the window had
+                      when the game last ended, else 1280x720)
+  --fullscreen        start in fullscreen (F11 or Alt+Enter switches at any time)
   --headless          no window, offscreen rendering, dummy audio; only the frames that are
                       saved as screenshots are drawn; without --frames and without a
                       script that quits, the run stops after 600 frames
@@ -126,9 +132,13 @@ std::string usageText() {
   --record FILE       write what the player does as such a script
   --screenshot FILE   PNG of the last frame
   --report FILE       JSON summary at exit
-  --lang CODE         device language instead of the locale's
+  --stats FILE        JSON frame statistics at exit: frame intervals, draw and step times,
+                      heap allocations per step, CPU time, resident memory
+  --lang CODE         play in this language (en, de, fr, es) instead of the one chosen in
+                      the settings or, at the first start, the system's
   --check             validate all content, print problems, exit 1 if any
   --demo              show the engine's demo scene instead of the game
+  -v, --verbose       also log what the game is doing, not only warnings and errors
   --help, --version
 
 Input script: one event a line, '#' starts a comment; frames count from 0 and the events of

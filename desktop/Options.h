@@ -13,11 +13,15 @@ struct LauncherOptions {
     LaunchOptions launch;
     int windowWidth = 1280;
     int windowHeight = 720;
+    bool windowGiven = false;         // --window: wins over the remembered size
     std::optional<long long> frames;  // --frames N
     std::string script;
     std::string record;
     std::string screenshot;
     std::string report;
+    std::string stats;
+    bool fullscreen = false;  // start in desktop fullscreen, whatever was remembered
+    bool verbose = false;     // informational log lines too, not only warnings and errors
     bool check = false;
     bool demo = false;  // run the engine's demo scene instead of the game
     bool help = false;

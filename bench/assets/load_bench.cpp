@@ -149,8 +149,9 @@ void parseMap(benchmark::State& state, const std::string& encoding) {
 void loadMapNode(benchmark::State& state, const std::string& encoding) {
     std::string path = mapFile(encoding);
     for (auto _ : state) {
-        engine::TileMap* map = engine::TileMap::create(path);
-        if (!map) state.SkipWithError(engine::TileMap::lastError().c_str());
+        std::string error;
+        engine::TileMap* map = engine::TileMap::create(path, &error);
+        if (!map) state.SkipWithError(error.c_str());
         engine::AutoreleasePool::drain();
     }
     engine::TextureCache::getInstance().removeAllTextures();

@@ -2,60 +2,16 @@
 // the actions), on the first shipped level as it is and crowded with objects near the player.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <string>
-
-#include "config/Constants.h"
-#include "engine/assets/FileUtils.h"
-#include "engine/base/Ref.h"
 #include "engine/platform/Director.h"
-#include "engine/platform/SettingsStore.h"
-#include "engine/scene/Scene.h"
-#include "level/BootLoading.h"
 #include "level/GameScene.h"
 #include "objects/Block.h"
 #include "objects/Bullet.h"
 #include "objects/Enemy.h"
 #include "objects/Player.h"
 #include "objects/Prototypes.h"
+#include "support/ShippedLevel.h"
 
 namespace {
-
-// The shipped content on a 1280 x 720 screen: the large folder, a tile unit of 128 points.
-bool loadShippedContent() {
-    static const bool loaded = [] {
-        const std::string root = LEAPLING_RESOURCES;
-        if (!std::filesystem::exists(root + "/json/worlds.json")) return false;
-        engine::Director& director = engine::Director::getInstance();
-        director.setFrameSize(engine::Size(1280, 720));
-        director.setDesignResolutionSize(1728, 1152, engine::ResolutionPolicy::FIXED_HEIGHT);
-        engine::FileUtils::getInstance().setSearchPaths({root});
-        engine::FileUtils::getInstance().setSearchResolutionsOrder({"", "img/large"});
-        const std::string store =
-            (std::filesystem::temp_directory_path() / "leapling_bench_settings.db").string();
-        std::filesystem::remove(store);
-        engine::SettingsStore::setPath(store);
-        Constants::getInstance().setTileSizeIdentifier("large");
-        loadBootContent();
-        return true;
-    }();
-    return loaded;
-}
-
-GameScene* startFirstLevel() {
-    engine::Director::getInstance().reset();
-    engine::Director::getInstance().setFrameSize(engine::Size(1280, 720));
-    engine::Director::getInstance().setDesignResolutionSize(1728, 1152,
-                                                            engine::ResolutionPolicy::FIXED_HEIGHT);
-    engine::Scene* scene = GameScene::createScene(0, 0);
-    if (scene == nullptr) return nullptr;
-    engine::Director::getInstance().runWithScene(scene);
-    auto* level = static_cast<GameScene*>(scene->getChildByTag(GameScene::levelTag));
-    level->resumeSceneCallback(GameScene::START_AFTER_LEVEL_INFO);
-    // Nothing may end the level while it is measured.
-    level->getPlayer()->setHit(1 << 30);
-    return level;
-}
 
 // Places `count` objects in a band of one screen around the player, where all of them are awake.
 template <typename Make>
@@ -83,11 +39,11 @@ void fireBullets(GameScene* level, int count) {
 
 // The first shipped level, playing; null (and the benchmark skipped) without shipped content.
 GameScene* prepare(benchmark::State& state) {
-    if (!loadShippedContent()) {
+    if (!bench_support::loadShippedContent()) {
         state.SkipWithError("resources/ has no content");
         return nullptr;
     }
-    GameScene* level = startFirstLevel();
+    GameScene* level = bench_support::startLevel(0, 0);
     if (level == nullptr) state.SkipWithError("the first level does not load");
     return level;
 }

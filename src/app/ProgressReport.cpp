@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/platform/SettingsStore.h"
 #include "progress/Gamedata.h"
 
 namespace {
@@ -22,6 +23,20 @@ std::string jsonTables(const std::map<int, std::vector<int32_t>>& tables) {
     return out + "}";
 }
 
+// Only a run whose progress is not all in the store says so.
+std::string savingMembers() {
+    const engine::SettingsStore& store = engine::SettingsStore::getInstance();
+    std::string out;
+    if (!store.isSaving() || !Gamedata::getInstance().isSaved()) {
+        const engine::SaveProblem problem =
+            store.isSaving() ? engine::SaveProblem::WriteFailed : store.saveProblem();
+        out += std::string(", \"saving\": false, \"savingProblem\": \"") + engine::describeSaveProblem(problem) + "\"";
+    }
+    if (store.recoveredRecords() >= 0)
+        out += ", \"recoveredRecords\": " + std::to_string(store.recoveredRecords());
+    return out;
+}
+
 }  // namespace
 
 std::string progressReportMember() {
@@ -31,5 +46,5 @@ std::string progressReportMember() {
            ", \"playerId\": " + std::to_string(data.getPlayerId()) +
            ", \"unlockedWorlds\": " + jsonArray(data.getUnlockedWorlds()) +
            ", \"unlockedLevels\": " + jsonTables(data.getUnlockedLevels()) +
-           ", \"stars\": " + jsonTables(data.getStarMap()) + "}";
+           ", \"stars\": " + jsonTables(data.getStarMap()) + "}" + savingMembers();
 }

@@ -12,6 +12,14 @@ std::string deviceLanguageCode() {
     return application ? application->getCurrentLanguageCode() : "en";
 }
 
+// Adds the file's texts that `texts` lacks; of a key that stands twice, the first one counts.
+void addTexts(const std::string& fileName, std::map<std::string, std::string>& texts) {
+    JsonDocument document = GameConfig::parseJSON("json/localization/" + fileName);
+    document.root().forEachMember([&](const std::string& key, const JsonNode& value) {
+        if (auto text = value.asString()) texts.emplace(key, *text);
+    });
+}
+
 }  // namespace
 
 void GameConfig::parseLocalizationJSON() {
@@ -23,11 +31,11 @@ void GameConfig::parseLocalizationJSON() {
     } else if (!supported.empty()) {
         fileName = supported.front() + ".json";
     }
-    JsonDocument document = parseJSON("json/localization/" + fileName);
     localizedTexts.clear();
-    document.root().forEachMember([&](const std::string& key, const JsonNode& value) {
-        if (auto text = value.asString()) localizedTexts.emplace(key, *text);
-    });
+    addTexts(fileName, localizedTexts);
+    // A text a translation lacks reads in English rather than as its key.
+    const bool englishShipped = std::find(supported.begin(), supported.end(), "en") != supported.end();
+    if (fileName != "en.json" && englishShipped) addTexts("en.json", localizedTexts);
 }
 
 std::string GameConfig::getLocalizedString(std::string key) {

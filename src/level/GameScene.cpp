@@ -17,11 +17,6 @@
 
 namespace {
 
-std::string& loadError() {
-    static std::string error;
-    return error;
-}
-
 engine::Sprite* effectSprite(const std::string& frameName) {
     engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frameName);
     // Without its frame the effect simply shows nothing; the level still plays.
@@ -30,8 +25,7 @@ engine::Sprite* effectSprite(const std::string& frameName) {
 
 }  // namespace
 
-engine::Scene* GameScene::createScene(int world, int level, bool withLevelInfo) {
-    loadError().clear();
+engine::Scene* GameScene::createScene(int world, int level, bool withLevelInfo, std::string* error) {
     auto* layer = new GameScene();
     if (!layer->init()) {
         layer->release();
@@ -41,15 +35,16 @@ engine::Scene* GameScene::createScene(int world, int level, bool withLevelInfo) 
     layer->world = world;
     layer->level = level;
     layer->setTag(levelTag);
-    if (!layer->loadMap()) return nullptr;
+    if (!layer->loadMap()) {
+        if (error != nullptr) *error = layer->loadError;
+        return nullptr;
+    }
     engine::Scene* scene = engine::Scene::create();
     scene->setName("level");
     scene->addChild(layer);
     if (withLevelInfo) layer->showLevelInfo();
     return scene;
 }
-
-const std::string& GameScene::getLoadError() { return loadError(); }
 
 GameScene* GameScene::getRunningLevel() {
     engine::Scene* scene = engine::Director::getInstance().getRunningScene();
@@ -58,7 +53,7 @@ GameScene* GameScene::getRunningLevel() {
 }
 
 bool GameScene::refuse(const std::string& reason) {
-    loadError() = reason;
+    loadError = reason;
     engine::log("level", reason);
     return false;
 }
@@ -75,6 +70,12 @@ bool GameScene::init() {
 }
 
 void GameScene::initInput() {
+    const Constants& names = Constants::getInstance();
+    GameConfig& config = GameConfig::getInstance();
+    bandActions = {config.getControlConfig(names.touchControl1).action,
+                   config.getControlConfig(names.touchControl2).action,
+                   config.getControlConfig(names.touchControl3).action,
+                   config.getControlConfig(names.touchControl4).action};
     auto* touches = engine::EventListenerTouchAllAtOnce::create();
     touches->onTouchesBegan = [this](const std::vector<engine::Touch*>& list) {
         if (paused) return;

@@ -190,13 +190,9 @@ void GameScene::gameOverCallback(bool won) {
     stopAllActions();
     AudioPlayer::stopMusic();
     if (won) AudioPlayer::playFx(Constants::getInstance().endSound);
-    Gamedata& data = Gamedata::getInstance();
-    data.setPlayerId(player->getId());
-    if (won) {
-        data.addPlayerTotalCash(coinsCollected);
-        data.setStarMap(world, level, coinsCollected == coinsTotal, enemiesKilled == enemiesTotal,
-                        player->getLife() == configuredLife());
-    }
+    Gamedata::getInstance().finishLevel({world, level, won, coinsCollected, coinsCollected == coinsTotal,
+                                         enemiesKilled == enemiesTotal, player->getLife() == configuredLife(),
+                                         player->getId()});
     paused = true;
     outcome = won ? OutcomeEnum::WON : OutcomeEnum::LOST;
     showGameOverPopup(won);

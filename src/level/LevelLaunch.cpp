@@ -42,11 +42,8 @@ std::string playerMember(const Player* player) {
 
 engine::Scene* createLevelSceneDirectly(int world, int level, std::string& error) {
     loadBootContent();
-    engine::Scene* scene = GameScene::createScene(world, level, false);
-    if (scene == nullptr) {
-        error = GameScene::getLoadError();
-        return nullptr;
-    }
+    engine::Scene* scene = GameScene::createScene(world, level, false, &error);
+    if (scene == nullptr) return nullptr;
     auto* layer = static_cast<GameScene*>(scene->getChildByTag(GameScene::levelTag));
     layer->resumeSceneCallback(GameScene::START_AFTER_LEVEL_INFO);
     return scene;

@@ -3,15 +3,15 @@
 #include "config/Localization.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Menu.h"
-#include "level/GameScene.h"
+#include "level/LevelHandOver.h"
 #include "popups/PopupPanel.h"
 #include "scenes/ButtonLook.h"
 
-RevivePopup* RevivePopup::create(GameScene* scene, std::string& message, int world, int level) {
+RevivePopup* RevivePopup::create(LevelHandOver* scene, std::string& message, int world, int level) {
     return initialised(new RevivePopup(scene, message, world, level));
 }
 
-RevivePopup::RevivePopup(GameScene* scene, const std::string& message, int world, int level)
+RevivePopup::RevivePopup(LevelHandOver* scene, const std::string& message, int world, int level)
     : Popup(scene, world, level) {
     setName("revive");
     panel->addTitle(Localization::getLocalizedString("revive_title"));
@@ -32,6 +32,6 @@ void RevivePopup::reviveCallback(engine::Ref*) {
     // The removal waits for the next frame; a second tap before it must not pay twice.
     if (handedBack) return;
     handedBack = true;
-    gameScene->resumeSceneCallback(GameScene::REVIVE_BOUGHT);
+    gameScene->resumeSceneCallback(LevelHandOver::REVIVE_BOUGHT);
     runAction(engine::RemoveSelf::create());
 }

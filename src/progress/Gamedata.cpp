@@ -6,6 +6,7 @@
 #include "config/Constants.h"
 #include "config/GameConfig.h"
 #include "progress/RecordBlob.h"
+#include "progress/SaveNotice.h"
 #include "progress/UserDefaults.h"
 
 namespace {
@@ -31,6 +32,16 @@ std::string worldKey(const std::string& prefix, int world) { return prefix + std
 
 void loadRecord(const std::string& key, std::vector<int32_t>& table) {
     decodeRecordInto(UserDefaults::readDataFromUserdefaults(key, encodeRecord(table)), table);
+}
+
+using Entry = engine::SettingsStore::Entry;
+
+Entry levelRecord(int world, const std::vector<int32_t>& levels) {
+    return {worldKey(Constants::getInstance().unlockedLevelKey, world), encodeRecord(levels)};
+}
+
+Entry starRecord(int world, const std::vector<int32_t>& stars) {
+    return {worldKey(Constants::getInstance().starsKey, world), encodeRecord(stars)};
 }
 
 Gamedata* instance = nullptr;
@@ -80,16 +91,52 @@ void Gamedata::loadData() {
         loadRecord(worldKey(keys.starsKey, world), starMap[world]);
     }
     loadRecord(keys.unlockedWorldKey, unlockedWorlds);
+    unsavedCash = 0;
+    behind = false;
+    showSaveNotice(engine::SettingsStore::getInstance());
 }
 
 void Gamedata::saveData() {
+    std::vector<Entry> records;
+    for (const auto& [world, levels] : unlockedLevels) records.push_back(levelRecord(world, levels));
+    records.push_back({Constants::getInstance().unlockedWorldKey, encodeRecord(unlockedWorlds)});
+    commit(std::move(records));
+}
+
+std::vector<Entry> Gamedata::everyRecord() const {
     const Constants& keys = Constants::getInstance();
-    std::vector<engine::SettingsStore::Entry> records;
-    for (const auto& [world, levels] : unlockedLevels) {
-        records.push_back({worldKey(keys.unlockedLevelKey, world), encodeRecord(levels)});
-    }
+    std::vector<Entry> records;
+    for (const auto& [world, levels] : unlockedLevels) records.push_back(levelRecord(world, levels));
+    for (const auto& [world, stars] : starMap) records.push_back(starRecord(world, stars));
     records.push_back({keys.unlockedWorldKey, encodeRecord(unlockedWorlds)});
-    UserDefaults::writeRecordsToUserdefaults(records);
+    records.push_back({keys.playerReviveCashKey, playerReviveCash});
+    records.push_back({keys.playerIdKey, playerId});
+    for (const auto& [title, granted] : sharingRewards) {
+        if (granted) records.push_back({keys.rewardsKey + title, true});
+    }
+    return records;
+}
+
+void Gamedata::commit(std::vector<Entry> entries) {
+    if (behind) entries = everyRecord();
+    const std::string& cashKey = Constants::getInstance().playerCashKey;
+    if (unsavedCash != 0) entries.push_back({cashKey, engine::SettingsStore::Addition{unsavedCash}});
+    engine::SettingsStore& store = engine::SettingsStore::getInstance();
+    if (!UserDefaults::writeRecordsToUserdefaults(entries)) {
+        behind = true;
+        showSaveNotice(store);
+        return;
+    }
+    behind = false;
+    // What another copy of the game added shows here too.
+    if (unsavedCash != 0) playerTotalCash = store.getIntegerForKey(cashKey, playerTotalCash);
+    unsavedCash = 0;
+}
+
+void Gamedata::addCash(int amount) {
+    const int32_t before = playerTotalCash;
+    playerTotalCash = saturate(int64_t{playerTotalCash} + amount);
+    unsavedCash = saturate(int64_t{unsavedCash} + (int64_t{playerTotalCash} - before));
 }
 
 bool Gamedata::isWorldUnlocked(int world) {
@@ -102,16 +149,17 @@ bool Gamedata::isLevelUnlocked(int world, int level) {
     return flag && *flag == 1;
 }
 
+// An unchanged flag is not written again: a level end has already stored its unlock.
 void Gamedata::unlockWorld(int world, int value) {
     int32_t* flag = entryAt(unlockedWorlds, world);
-    if (!flag) return;
+    if (!flag || (*flag == value && !behind)) return;
     *flag = value;
     saveData();
 }
 
 void Gamedata::unlockLevel(int world, int level, int value) {
     int32_t* flag = entryAt(unlockedLevels, world, level);
-    if (!flag) return;
+    if (!flag || (*flag == value && !behind)) return;
     *flag = value;
     saveData();
 }
@@ -135,31 +183,50 @@ void Gamedata::setStarMap(int world, int level, bool first, bool second, bool th
     int32_t* code = entryAt(starMap, world, level);
     if (!code) return;
     *code = (first ? 100 : 0) + (second ? 10 : 0) + (third ? 1 : 0);
-    UserDefaults::writeDataToUserdefaults(worldKey(Constants::getInstance().starsKey, world),
-                                          encodeRecord(starMap[world]));
+    commit({starRecord(world, starMap[world])});
+}
+
+void Gamedata::finishLevel(const LevelEnd& end) {
+    const Constants& keys = Constants::getInstance();
+    playerId = end.playerId;
+    std::vector<Entry> entries = {{keys.playerIdKey, playerId}, {keys.playerReviveCashKey, playerReviveCash}};
+    int32_t* code = entryAt(starMap, end.world, end.level);
+    if (end.won && code) {
+        addCash(end.coins);
+        *code = (end.allCoins ? 100 : 0) + (end.allEnemies ? 10 : 0) + (end.fullLife ? 1 : 0);
+        entries.push_back(starRecord(end.world, starMap[end.world]));
+        // The next level of the world, or after its last level the next world.
+        if (int32_t* next = entryAt(unlockedLevels, end.world, end.level + 1)) {
+            *next = 1;
+            entries.push_back(levelRecord(end.world, unlockedLevels[end.world]));
+        } else if (int32_t* world = entryAt(unlockedWorlds, end.world + 1)) {
+            *world = 1;
+            entries.push_back({keys.unlockedWorldKey, encodeRecord(unlockedWorlds)});
+        }
+    }
+    commit(std::move(entries));
 }
 
 void Gamedata::setPlayerTotalCash(int cash) {
-    playerTotalCash = cash;
-    UserDefaults::saveCashToUserdefaults(cash);
+    addCash(saturate(int64_t{cash} - playerTotalCash));
+    commit({});
 }
 
 void Gamedata::addPlayerTotalCash(int amount) {
-    setPlayerTotalCash(saturate(int64_t{playerTotalCash} + amount));
+    addCash(amount);
+    commit({});
 }
 
 void Gamedata::setRevive() {
     int multiply = GameConfig::getInstance().getGameplayConfig().revive_multiply;
-    playerTotalCash = saturate(int64_t{playerTotalCash} - playerReviveCash);
+    addCash(saturate(-int64_t{playerReviveCash}));
     playerReviveCash = saturate(int64_t{playerReviveCash} * multiply);
-    const Constants& keys = Constants::getInstance();
-    UserDefaults::writeRecordsToUserdefaults(
-        {{keys.playerCashKey, playerTotalCash}, {keys.playerReviveCashKey, playerReviveCash}});
+    commit({{Constants::getInstance().playerReviveCashKey, playerReviveCash}});
 }
 
 void Gamedata::setPlayerId(int id) {
     playerId = id;
-    UserDefaults::savePlayerToUserdefaults(id);
+    commit({{Constants::getInstance().playerIdKey, id}});
 }
 
 bool Gamedata::getSharingReward(std::string title) {
@@ -167,7 +234,10 @@ bool Gamedata::getSharingReward(std::string title) {
     return found != sharingRewards.end() && found->second;
 }
 
-void Gamedata::setSharingReward(const std::string& title) {
+void Gamedata::setSharingReward(const std::string& title) { grantSharingReward(title, 0); }
+
+void Gamedata::grantSharingReward(const std::string& title, int reward) {
     sharingRewards[title] = true;
-    UserDefaults::saveSharingRewardsToUserdefaults(title);
+    addCash(reward);
+    commit({{Constants::getInstance().rewardsKey + title, true}});
 }

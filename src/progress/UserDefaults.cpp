@@ -60,8 +60,8 @@ engine::Data UserDefaults::readDataFromUserdefaults(std::string key, engine::Dat
     return store().getDataForKey(key, fallback);
 }
 
-void UserDefaults::writeRecordsToUserdefaults(const std::vector<engine::SettingsStore::Entry>& records) {
-    store().setValues(records);
+bool UserDefaults::writeRecordsToUserdefaults(const std::vector<engine::SettingsStore::Entry>& records) {
+    return store().setValues(records);
 }
 
 void UserDefaults::reset() {

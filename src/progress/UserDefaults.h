@@ -32,7 +32,8 @@ public:
     static void writeDataToUserdefaults(std::string key, engine::Data blob);
     static engine::Data readDataFromUserdefaults(std::string key, engine::Data fallback);
     // Writes several records in one transaction: after a crash either all are stored or none.
-    static void writeRecordsToUserdefaults(const std::vector<engine::SettingsStore::Entry>& records);
+    // False when the write failed.
+    static bool writeRecordsToUserdefaults(const std::vector<engine::SettingsStore::Entry>& records);
 
     // Closes the store; the next access opens it again. Nothing stored is removed.
     static void reset();

@@ -39,9 +39,10 @@ void addIdlePlayer(engine::Node* container, const engine::ValueMap& object, floa
 engine::Node* MainScene::createTiledBackground(const std::string& path) {
     engine::Node* container = engine::Node::create();
     container->setLocalZOrder(2);
-    engine::TileMap* map = engine::TileMap::create(path);
+    std::string mapError;
+    engine::TileMap* map = engine::TileMap::create(path, &mapError);
     if (map == nullptr) {
-        engine::log("menu", path + ": the menu map does not load (" + engine::TileMap::lastError() + ")");
+        engine::log("menu", path + ": the menu map does not load (" + mapError + ")");
         return container;
     }
     const float scale = engine::Director::getInstance().getContentScaleFactor();

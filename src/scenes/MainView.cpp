@@ -208,14 +208,14 @@ void MainView::menuShareCallback(engine::Ref*, int index) {
     const std::vector<SharingConfig> targets = GameConfig::getInstance().getSharingconfig();
     if (index < 0 || static_cast<size_t>(index) >= targets.size()) return;
     const SharingConfig& target = targets[static_cast<size_t>(index)];
-    if (engine::Application* application = engine::Application::getInstance())
-        application->openURL(target.url);
+    // Only an address that was opened earns the reward.
+    engine::Application* application = engine::Application::getInstance();
+    if (application == nullptr || !application->openURL(target.url)) return;
     Gamedata& data = Gamedata::getInstance();
     if (data.getSharingReward(target.title)) return;
     // A target without a reward in the file grants nothing rather than taking money away.
     const int reward = std::max(0, target.reward);
-    data.addPlayerTotalCash(reward);
-    data.setSharingReward(target.title);
+    data.grantSharingReward(target.title, reward);
     if (engine::Label* label = rewardLabels[static_cast<size_t>(index)]) label->setVisible(false);
     if (reward > 0) showReward(index, reward);
 }

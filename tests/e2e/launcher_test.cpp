@@ -40,6 +40,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{"huge_window", {"--window", "100000x10"}, "for --window"},
         BadCommandLine{"level_typo", {"--level", "1-2"}, "for --level"},
         BadCommandLine{"bad_language", {"--lang", "1"}, "for --lang"},
+        BadCommandLine{"language_name_for_a_code", {"--lang", "german"}, "bad value 'german' for --lang"},
+        BadCommandLine{"unshipped_language",
+                       {"--headless", "--lang", "it"},
+                       "--lang it: not a language the game ships; it ships en, de, fr, es"},
         BadCommandLine{"missing_resources", {"--resources", "/nonexistent/leapling"}, "no such folder"},
         BadCommandLine{"missing_script",
                        {"--headless", "--script", "/nonexistent/s.txt"},
@@ -49,6 +53,16 @@ INSTANTIATE_TEST_SUITE_P(
                        {"--headless", "--screenshot", "/nonexistent/a/b.png"},
                        "its folder does not exist"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Launcher, QuietUnlessVerbose) {
+    TempDir data;
+    const auto quiet = runLeapling({"--headless", "--frames", "2", "--data-dir", data.path().string()});
+    EXPECT_EQ(quiet.exitCode, 0);
+    EXPECT_EQ(quiet.output, "");
+    const auto verbose = runLeapling({"--headless", "--frames", "2", "-v", "--data-dir", data.path().string()});
+    EXPECT_EQ(verbose.exitCode, 0);
+    EXPECT_NE(verbose.output.find("main: createGameApplication: resources "), std::string::npos) << verbose.output;
+}
 
 TEST(Launcher, HelpAndVersionExitNormally) {
     const auto help = runLeapling({"--help"});

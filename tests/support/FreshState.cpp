@@ -19,6 +19,7 @@
 #include "engine/platform/Director.h"
 #include "engine/platform/SettingsStore.h"
 #include "progress/Gamedata.h"
+#include "progress/SaveNotice.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -29,6 +30,7 @@ class FreshState : public testing::EmptyTestEventListener {
         engine::AutoreleasePool::drain();
         // Gamedata and Constants read the configuration when they are built.
         Gamedata::destroyInstance();
+        resetSaveNotice();
         Constants::destroyInstance();
         GameConfig::destroyInstance();
         engine::EventDispatcher::getInstance().removeAllEventListeners();

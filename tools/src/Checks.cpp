@@ -35,8 +35,15 @@ public:
     std::vector<std::string> run() {
         for (const char* f : {"gameconfig.json", "worlds.json", "characters/player.json", "characters/enemy.json",
                               "characters/block.json", "characters/bullet.json", "characters/upgrade.json",
-                              "localization/en.json", "localization/de.json"})
+                              "localization/en.json"})
             load(f);
+        if (!problems_.empty()) return problems_;
+        // Every language the configuration lists ships a file with every text English has.
+        if (const Value* list = member(docs_["gameconfig.json"], "localization"); list && list->IsArray())
+            for (auto& code : list->GetArray())
+                if (code.IsString() && std::string(code.GetString()) != "en")
+                    languages_.push_back("localization/" + std::string(code.GetString()) + ".json");
+        for (const std::string& lang : languages_) load(lang);
         if (!problems_.empty()) return problems_;
         characters();
         gameconfig();
@@ -201,7 +208,10 @@ private:
     void texts() {
         for (const char* k : kTextKeys) textKeys_.insert(k);
         for (const auto& [map, key] : g_.mapHints) textKeys_.insert(key);
-        for (const char* lang : {"localization/en.json", "localization/de.json"}) {
+        for (auto& m : docs_["localization/en.json"].GetObject()) textKeys_.insert(m.name.GetString());
+        std::vector<std::string> all = languages_;
+        all.insert(all.begin(), "localization/en.json");
+        for (const std::string& lang : all) {
             const Value& doc = docs_[lang];
             for (const auto& k : textKeys_)
                 if (!member(doc, k.c_str())) problem(lang, "text '" + k + "' missing");
@@ -242,6 +252,7 @@ private:
     std::map<std::string, std::string> names_;
     std::map<std::string, std::vector<std::string>> byKind_;
     std::set<std::string> textKeys_, soundNames_;
+    std::vector<std::string> languages_;  // the listed ones but English
 };
 
 }  // namespace

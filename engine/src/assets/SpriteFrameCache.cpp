@@ -43,26 +43,22 @@ SpriteFrameCache& SpriteFrameCache::getInstance() {
     return instance;
 }
 
-bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, std::string* error) {
+    const auto refuse = [&](const std::string& reason) {
+        log(LOG_TAG, reason);
+        if (error != nullptr) *error = reason;
+        return false;
+    };
     std::string path = FileUtils::getInstance().fullPathForFilename(plist);
     std::string why = "not found";
     auto text = path.empty() ? std::nullopt : FileUtils::readText(path, FileUtils::MAX_FILE_BYTES, &why);
-    if (!text) {
-        log(LOG_TAG, plist + ": " + why);
-        return false;
-    }
-    std::string error;
-    auto sheet = parseSpriteSheet(*text, error);
-    if (!sheet) {
-        log(LOG_TAG, path + ": " + error);
-        return false;
-    }
+    if (!text) return refuse(plist + ": " + why);
+    std::string fault;
+    auto sheet = parseSpriteSheet(*text, fault);
+    if (!sheet) return refuse(path + ": " + fault);
     std::string texturePath = texturePathFor(path, sheet->textureFileName);
     Texture* texture = TextureCache::getInstance().addImage(texturePath);
-    if (!texture) {
-        log(LOG_TAG, path + ": texture '" + texturePath + "' cannot be loaded");
-        return false;
-    }
+    if (!texture) return refuse(path + ": texture '" + texturePath + "' cannot be loaded");
     for (const auto& definition : sheet->frames) {
         // One broken frame is refused on its own; the rest of the sheet stays usable.
         if (!fitsTexture(definition, *texture)) {

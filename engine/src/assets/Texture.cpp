@@ -1,46 +1,14 @@
 #include "engine/assets/Texture.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
-#include <cstring>
 #include <optional>
 
 #include "assets/PngHeader.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Director.h"
+#include "platform/ImageDecoder.h"
 
 namespace engine {
-
-namespace {
-
-// Decodes PNG bytes into 0xAABBGGRR pixels; false with SDL's reason when the data is broken.
-bool decodePng(const std::string& bytes, int& width, int& height, std::vector<uint32_t>& pixels,
-               std::string& error) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* decoded = rw ? IMG_LoadPNG_RW(rw) : nullptr;
-    if (rw) SDL_RWclose(rw);
-    SDL_Surface* rgba = decoded ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ABGR8888, 0) : nullptr;
-    SDL_FreeSurface(decoded);
-    if (!rgba) {
-        error = SDL_GetError();
-        return false;
-    }
-    width = rgba->w;
-    height = rgba->h;
-    pixels.resize(static_cast<size_t>(width) * height);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < height; ++y) {
-        const auto* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
-        std::memcpy(&pixels[static_cast<size_t>(y) * width], row, static_cast<size_t>(width) * 4);
-    }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    return true;
-}
-
-}  // namespace
 
 Texture* Texture::createFromFile(const std::string& fullPath) {
     std::string problem;
@@ -61,13 +29,16 @@ Texture* Texture::createFromFile(const std::string& fullPath) {
                            std::to_string(MAX_SIDE) + " on a side");
         return nullptr;
     }
-    auto* texture = new Texture();
+    DecodedImage image;
     std::string error;
-    if (!decodePng(*bytes, texture->_width, texture->_height, texture->_pixels, error)) {
+    if (!decodePng(*bytes, image, error)) {
         log("texture", fullPath + ": broken PNG (" + error + ")");
-        delete texture;
         return nullptr;
     }
+    auto* texture = new Texture();
+    texture->_width = image.width;
+    texture->_height = image.height;
+    texture->_pixels = std::move(image.pixels);
     texture->_path = fullPath;
     texture->autorelease();
     return texture;

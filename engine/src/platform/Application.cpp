@@ -12,7 +12,6 @@ namespace engine {
 namespace {
 
 Application* currentApplication = nullptr;
-GLContextAttrs contextAttrs;
 
 bool startsWithIgnoringCase(const std::string& text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;
@@ -30,10 +29,6 @@ Application::~Application() {
 
 Application* Application::getInstance() { return currentApplication; }
 
-void Application::setGLContextAttrs(const GLContextAttrs& attrs) { contextAttrs = attrs; }
-
-GLContextAttrs Application::getGLContextAttrs() { return contextAttrs; }
-
 bool Application::isOpenableURL(const std::string& url) {
     const size_t schemeLength = startsWithIgnoringCase(url, "http://")    ? 7
                                 : startsWithIgnoringCase(url, "https://") ? 8
@@ -50,6 +45,7 @@ bool Application::openURL(const std::string& url) {
         log("application", "refused to open '" + url + "': only http and https addresses are opened");
         return false;
     }
+    if (_openURLFailing) return false;
     if (!_openURLEnabled) return true;
     if (SDL_OpenURL(url.c_str()) != 0) {
         log("application", "could not open " + url + ": " + SDL_GetError());

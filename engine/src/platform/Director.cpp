@@ -6,6 +6,7 @@
 #include "engine/base/Ref.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -39,6 +40,17 @@ void Director::runWithScene(Scene* scene) {
     _runningScene = scene;
     scene->onEnter();
     scene->onEnterTransitionDidFinish();
+}
+
+void Director::setOverlay(Node* node) {
+    if (_overlay) {
+        _overlay->onExit();
+        _overlay->cleanup();
+    }
+    _overlay = node;
+    if (!node) return;
+    node->onEnter();
+    node->onEnterTransitionDidFinish();
 }
 
 void Director::replaceScene(Scene* scene) { replaceScene(scene, 0); }
@@ -94,10 +106,11 @@ uint8_t Director::getTransitionFadeOpacity() const {
 void Director::drawScene(Renderer& renderer) {
     if (_runningScene) renderer.visit(_runningScene.get());
     const uint8_t fade = getTransitionFadeOpacity();
-    if (fade == 0) return;
-    const Vec2 origin = getVisibleOrigin();
-    const Size visible = getVisibleSize();
-    renderer.drawSolidRect(Rect(origin, visible), AffineTransform::identity(), Color4B(0, 0, 0, fade));
+    if (fade != 0) {
+        renderer.drawSolidRect(Rect(getVisibleOrigin(), getVisibleSize()), AffineTransform::identity(),
+                               Color4B(0, 0, 0, fade));
+    }
+    if (_overlay) renderer.visit(_overlay.get());
 }
 
 void Director::scheduleUpdate(Node* node) {
@@ -136,6 +149,7 @@ void Director::reset() {
     }
     _runningScene = nullptr;
     _pendingScene = nullptr;
+    setOverlay(nullptr);
     _transitionTime = _transitionDuration = 0;
     _transitionSwapped = false;
     _scheduled.clear();

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <functional>
@@ -41,13 +43,40 @@ void ignoreUnusableXdgDataHome() {
 
 }  // namespace
 
+const char* describeSaveProblem(SaveProblem problem) {
+    switch (problem) {
+        case SaveProblem::None:
+            return "saving";
+        case SaveProblem::NotWritable:
+            return "folder not writable";
+        case SaveProblem::DiskFull:
+            return "disk full";
+        case SaveProblem::NewerVersion:
+            return "store from a newer version";
+        case SaveProblem::Unusable:
+            return "no usable place for the store";
+        case SaveProblem::WriteFailed:
+            break;
+    }
+    return "write failed";
+}
+
 struct SettingsStore::Impl {
     std::string path;
     SqliteHandle db;
+    bool writable = false;
+    SaveProblem problem = SaveProblem::None;
+    int recovered = -1;
     SqliteStatement select, upsert, remove, begin, commit, rollback;
     bool readFailureLogged = false;
+    bool readFailed = false;  // the last read met an error rather than a missing key
 
-    explicit Impl(const std::string& file) : path(file), db(openSettingsDatabase(file)) {
+    explicit Impl(const std::string& file) : path(file) {
+        OpenedSettings opened = openSettingsDatabase(file);
+        db = std::move(opened.db);
+        writable = opened.writable;
+        problem = opened.problem;
+        recovered = opened.recoveredRecords;
         if (!db) return;
         select = SqliteStatement(db.get(), "SELECT kind, value FROM settings WHERE key = ?1");
         upsert = SqliteStatement(db.get(),
@@ -60,6 +89,7 @@ struct SettingsStore::Impl {
             !rollback.valid()) {
             log("settings", path + ": unexpected settings table: " + sqlite3_errmsg(db.get()));
             db.reset();
+            if (problem == SaveProblem::None) problem = SaveProblem::WriteFailed;
         }
     }
 
@@ -77,16 +107,36 @@ struct SettingsStore::Impl {
     // Every write is one BEGIN IMMEDIATE transaction: taking the write lock up front means a
     // busy store waits (busy_timeout) instead of failing half-way through.
     bool transact(const std::function<bool()>& body) {
-        if (!open()) return false;
-        if (run(begin) && body() && run(commit)) return true;
+        if (!open() || !writable) return false;
+        if (run(begin) && body() && run(commit)) {
+            problem = SaveProblem::None;
+            return true;
+        }
+        const int code = sqlite3_extended_errcode(db.get());
+        const int error = sqlite3_system_errno(db.get());
         reportFailure("writing");
         if (!sqlite3_get_autocommit(db.get())) run(rollback);
+        const int primary = code & 0xff;
+        if (primary == SQLITE_FULL || error == ENOSPC || error == EDQUOT || error == EFBIG) {
+            problem = SaveProblem::DiskFull;
+        } else if (primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM ||
+                   error == EROFS || error == EACCES || error == EPERM) {
+            problem = SaveProblem::NotWritable;
+        } else {
+            problem = SaveProblem::WriteFailed;
+        }
         return false;
     }
 
     // A bind that fails (a blob beyond SQLite's size limit) must fail the write: stepping anyway
     // would store NULL over the earlier value.
     bool write(const Entry& entry) {
+        if (const Addition* addition = std::get_if<Addition>(&entry.value)) {
+            int stored = 0;
+            if (!readInteger(entry.key, KIND_INTEGER, stored) && readFailed) return false;
+            const auto sum = std::clamp<long long>(static_cast<long long>(stored) + addition->amount, INT_MIN, INT_MAX);
+            return write({entry.key, static_cast<int>(sum)});
+        }
         StatementUse use(upsert);
         sqlite3_stmt* s = upsert.get();
         if (bindKey(s, entry.key) != SQLITE_OK || bindValue(s, entry.value) != SQLITE_OK) return false;
@@ -102,20 +152,23 @@ struct SettingsStore::Impl {
             sqlite3_bind_int(s, 2, KIND_INTEGER);
             return sqlite3_bind_int(s, 3, *number);
         }
-        const Data& data = std::get<Data>(value);
+        const Data* data = std::get_if<Data>(&value);
+        if (!data) return SQLITE_MISUSE;  // additions are turned into integers before this
         sqlite3_bind_int(s, 2, KIND_BLOB);
         // A null pointer would bind SQL NULL, so an empty blob is bound as a zero-length blob.
-        if (data.getSize() == 0) return sqlite3_bind_zeroblob(s, 3, 0);
-        return sqlite3_bind_blob64(s, 3, data.getBytes(), data.getSize(), SQLITE_TRANSIENT);
+        if (data->getSize() == 0) return sqlite3_bind_zeroblob(s, 3, 0);
+        return sqlite3_bind_blob64(s, 3, data->getBytes(), data->getSize(), SQLITE_TRANSIENT);
     }
 
     // Calls found with the value column when key holds a record of this kind.
     template <typename Found>
     void read(const std::string& key, int kind, Found&& found) {
+        readFailed = false;
         if (!open()) return;
         StatementUse use(select);
         bindKey(select.get(), key);
         const int rc = select.step();
+        readFailed = rc != SQLITE_ROW && rc != SQLITE_DONE;
         const bool match =
             rc == SQLITE_ROW && (kind == ANY_KIND || sqlite3_column_int(select.get(), 0) == kind);
         if (match) found(select.get());
@@ -167,6 +220,10 @@ SettingsStore::SettingsStore(const std::string& file) : _path(file) {
 SettingsStore::~SettingsStore() = default;
 
 bool SettingsStore::isOpen() const { return _impl && _impl->open(); }
+
+SaveProblem SettingsStore::saveProblem() const { return _impl ? _impl->problem : SaveProblem::Unusable; }
+
+int SettingsStore::recoveredRecords() const { return _impl ? _impl->recovered : -1; }
 
 bool SettingsStore::getBoolForKey(const std::string& key, bool defaultValue) {
     int value = 0;

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Director.h"
 #include "render/RendererImpl.h"
+#include "render/WindowRenderer.h"
 
 namespace engine {
 
@@ -43,6 +44,7 @@ bool Renderer::Impl::createOffscreen(int width, int height) {
 
 void Renderer::Impl::destroyRenderer() {
     // Textures must give back their copies before SDL frees them with the renderer.
+    prepared.reset();
     uploads.reset();
     if (sdl) SDL_DestroyRenderer(sdl);
     sdl = nullptr;
@@ -51,6 +53,9 @@ void Renderer::Impl::destroyRenderer() {
 void Renderer::Impl::adoptRenderer(SDL_Renderer* renderer) {
     sdl = renderer;
     uploads = std::make_unique<TextureUploads>(renderer);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+        prepared = std::make_unique<PreparedImages>(renderer, uploads->getPixelFormat());
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
 }
 
@@ -75,10 +80,7 @@ std::unique_ptr<Renderer> Renderer::createOffscreen(int width, int height) {
 std::unique_ptr<Renderer> Renderer::createForWindow(void* sdlWindow) {
     auto impl = std::make_unique<Impl>();
     impl->window = static_cast<SDL_Window*>(sdlWindow);
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    SDL_Renderer* renderer = createWindowRenderer(impl->window);
     if (!renderer) {
         log("renderer", std::string("cannot draw into the window: ") + SDL_GetError());
         return nullptr;
@@ -88,8 +90,9 @@ std::unique_ptr<Renderer> Renderer::createForWindow(void* sdlWindow) {
 }
 
 void Renderer::beginFrame(const Color4B& clear) {
-    _priorityCounter = 0;
+    if (_impl->prepared) _impl->prepared->nextFrame();
     _impl->designToPixels = designToPixelsFromDirector();
+    _impl->output = {0, 0, getWidth(), getHeight()};
     _impl->clips.clear();
     _impl->applyTopClip();
     SDL_SetRenderDrawColor(_impl->sdl, clear.r, clear.g, clear.b, clear.a);

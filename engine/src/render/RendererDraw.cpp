@@ -25,16 +25,22 @@ SDL_Rect intersection(const SDL_Rect& a, const SDL_Rect& b) {
 void Renderer::drawTexture(Texture* texture, const Rect& src, const Rect& dst, const AffineTransform& toWorld,
                            const Color4B& tint, bool flipX, bool flipY, bool rotated) {
     if (!texture || tint.a == 0 || _impl->clippedAway()) return;
-    SDL_Texture* copy = _impl->uploads->get(*texture);
-    if (!copy) return;
+    const TextureUploads::Upload& upload = _impl->uploads->get(*texture);
+    if (!upload.sdlTexture) return;
     const Size textureSize(static_cast<float>(texture->getPixelsWide()),
                            static_cast<float>(texture->getPixelsHigh()));
     const TextureSource source{src, textureSize, flipX, flipY, rotated};
     const AffineTransform toPixels = _impl->designToPixels * toWorld;
-    if (keepsRectanglesUpright(toPixels))
-        copyUpright(_impl->sdl, copy, source, dst, toPixels, tint);
-    else
-        renderQuad(_impl->sdl, copy, makeTexturedQuad(dst, toPixels, tint, source));
+    if (!keepsRectanglesUpright(toPixels)) {
+        SDL_SetTextureBlendMode(upload.sdlTexture, SDL_BLENDMODE_BLEND);
+        renderQuad(_impl->sdl, upload.sdlTexture, makeTexturedQuad(dst, toPixels, tint, source));
+        return;
+    }
+    const UprightCopy copy = planUpright(source, dst, toPixels);
+    if (!_impl->shows(copy.footprint)) return;
+    if (_impl->prepared && copy.transforms() && _impl->prepared->draw(upload, copy, tint)) return;
+    const bool blend = !upload.opaque || tint.a != 255;
+    copyUpright(_impl->sdl, upload.sdlTexture, copy, tint, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
 }
 
 void Renderer::drawSolidRect(const Rect& rect, const AffineTransform& toWorld, const Color4B& color) {
@@ -79,8 +85,6 @@ void Renderer::visitNode(Node* node, const AffineTransform& parentToWorld) {
     const std::vector<Node*>& children = node->getChildren();
     size_t i = 0;
     for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visitNode(children[i], toWorld);
-    // Drawn later means in front, and the front-most node hears input first.
-    node->setEventPriority(++_priorityCounter);
     node->draw(*this, toWorld);
     for (; i < children.size(); ++i) visitNode(children[i], toWorld);
     if (clipped) popClip();

@@ -9,26 +9,59 @@
 
 namespace engine {
 
-SDL_Texture* TextureUploads::get(Texture& texture) {
+namespace {
+
+// The first 32-bit format with alpha the renderer lists is the one it draws without converting.
+uint32_t nativeFormat(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0) {
+        for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+            const Uint32 format = info.texture_formats[i];
+            if (SDL_BITSPERPIXEL(format) == 32 && SDL_ISPIXELFORMAT_ALPHA(format)) return format;
+        }
+    }
+    return SDL_PIXELFORMAT_ARGB8888;
+}
+
+bool allOpaque(const std::vector<uint32_t>& rgba) {
+    for (uint32_t pixel : rgba)
+        if ((pixel >> 24) != 0xff) return false;
+    return true;
+}
+
+}  // namespace
+
+TextureUploads::TextureUploads(SDL_Renderer* renderer) : _renderer(renderer), _format(nativeFormat(renderer)) {}
+
+const TextureUploads::Upload& TextureUploads::get(Texture& texture) {
     auto* existing = static_cast<Upload*>(texture.getRendererHandle());
-    if (existing && existing->owner == this) return existing->sdlTexture;
-    auto* fresh = new Upload{upload(texture), &texture, this};
+    if (existing && existing->owner == this) return *existing;
+    bool opaque = false;
+    SDL_Texture* copy = upload(texture, opaque);
+    auto* fresh = new Upload{copy, &texture, this, _nextSerial++, opaque};
     _uploads.insert(fresh);
     // Replaces (and frees) a copy another renderer made.
     texture.setRendererHandle(fresh, &TextureUploads::destroy);
-    return fresh->sdlTexture;
+    return *fresh;
 }
 
-SDL_Texture* TextureUploads::upload(Texture& texture) {
+SDL_Texture* TextureUploads::upload(Texture& texture, bool& opaque) {
     const int w = texture.getPixelsWide(), h = texture.getPixelsHigh();
-    SDL_Texture* copy =
-        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    SDL_Texture* copy = SDL_CreateTexture(_renderer, _format, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!copy) {
         const std::string name = texture.getPath().empty() ? "in-memory image" : texture.getPath();
         log("renderer", name + ": cannot be drawn (" + SDL_GetError() + ")");
         return nullptr;
     }
-    SDL_UpdateTexture(copy, nullptr, texture.getPixels().data(), w * 4);
+    const std::vector<uint32_t>& rgba = texture.getPixels();
+    opaque = allOpaque(rgba);
+    if (_format == SDL_PIXELFORMAT_ABGR8888) {
+        SDL_UpdateTexture(copy, nullptr, rgba.data(), w * 4);
+    } else {
+        std::vector<uint32_t> converted(rgba.size());
+        SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ABGR8888, rgba.data(), w * 4, _format, converted.data(), w * 4);
+        SDL_UpdateTexture(copy, nullptr, converted.data(), w * 4);
+    }
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
     // Pixel art: scaled without smoothing.
     SDL_SetTextureScaleMode(copy, SDL_ScaleModeNearest);

@@ -52,28 +52,37 @@ bool keepsRectanglesUpright(const AffineTransform& m) {
     return straight || quarter;
 }
 
-void copyUpright(SDL_Renderer* renderer, SDL_Texture* texture, const TextureSource& source, const Rect& rect,
-                 const AffineTransform& toPixels, const Color4B& tint) {
+UprightCopy planUpright(const TextureSource& source, const Rect& rect, const AffineTransform& toPixels) {
     // Where the upright image's right and down end up on screen (node y is up, pixel y down).
     Direction right = directionOf(toPixels.a, toPixels.b);
     Direction down = directionOf(-toPixels.c, -toPixels.d);
     if (source.flipX) right = -right;
     if (source.flipY) down = -down;
+    UprightCopy copy;
     // SDL mirrors first, then turns: a mirrored image is turned from its left side.
-    const bool mirrored = right.x * down.y - right.y * down.x < 0;
-    int angle = angleOf(mirrored ? -right : right);
+    copy.mirrored = right.x * down.y - right.y * down.x < 0;
+    int angle = angleOf(copy.mirrored ? -right : right);
     // A stored frame is the upright one turned a quarter clockwise; turning it back comes first,
     // and seen through a mirror it turns the other way.
-    if (source.rotated) angle += mirrored ? 90 : 270;
-    angle %= 360;
-    SDL_FRect box = pixelRect(rect, toPixels);
-    if (angle == 90 || angle == 270)
-        box = {box.x + (box.w - box.h) / 2, box.y + (box.h - box.w) / 2, box.h, box.w};
-    const SDL_Rect from = sourcePixels(source);
+    if (source.rotated) angle += copy.mirrored ? 90 : 270;
+    copy.angle = angle % 360;
+    const SDL_FRect box = pixelRect(rect, toPixels);
+    copy.footprint = {static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.w),
+                      static_cast<int>(box.h)};
+    copy.box = box;
+    if (copy.angle == 90 || copy.angle == 270)
+        copy.box = {box.x + (box.w - box.h) / 2, box.y + (box.h - box.w) / 2, box.h, box.w};
+    copy.from = sourcePixels(source);
+    return copy;
+}
+
+void copyUpright(SDL_Renderer* renderer, SDL_Texture* texture, const UprightCopy& copy, const Color4B& tint,
+                 SDL_BlendMode blend) {
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
-    SDL_RenderCopyExF(renderer, texture, &from, &box, angle, nullptr,
-                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    SDL_SetTextureBlendMode(texture, blend);
+    SDL_RenderCopyExF(renderer, texture, &copy.from, &copy.box, copy.angle, nullptr,
+                      copy.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 void fillUpright(SDL_Renderer* renderer, const Rect& rect, const AffineTransform& toPixels,

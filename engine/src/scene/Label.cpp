@@ -1,17 +1,13 @@
 #include "engine/scene/Label.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 #include "engine/assets/Texture.h"
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
-#include "scene/FontCache.h"
+#include "platform/TextRaster.h"
 
 namespace engine {
 
@@ -25,37 +21,25 @@ std::string excerpt(const std::string& text) {
     return text.size() <= LENGTH ? text : text.substr(0, LENGTH) + "...";
 }
 
-int wrapAlignOf(TextHAlignment h) {
+TextLineAlign lineAlignOf(TextHAlignment h) {
     switch (h) {
         case TextHAlignment::CENTER:
-            return TTF_WRAPPED_ALIGN_CENTER;
+            return TextLineAlign::CENTER;
         case TextHAlignment::RIGHT:
-            return TTF_WRAPPED_ALIGN_RIGHT;
+            return TextLineAlign::RIGHT;
         case TextHAlignment::LEFT:
             break;
     }
-    return TTF_WRAPPED_ALIGN_LEFT;
+    return TextLineAlign::LEFT;
 }
 
-// SDL_ttf draws opaque glyph coverage; the text colour's own alpha is applied here so that a
-// transparent colour really gives invisible text.
-Texture* textureFromSurface(SDL_Surface* surface, uint8_t alpha) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
-    if (!rgba) return nullptr;
-    std::vector<uint32_t> pixels(static_cast<size_t>(rgba->w) * rgba->h);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
-        std::memcpy(&pixels[static_cast<size_t>(y) * rgba->w], row, static_cast<size_t>(rgba->w) * 4);
-    }
-    SDL_UnlockSurface(rgba);
+// The rasteriser draws opaque glyph coverage; the text colour's own alpha is applied here so that
+// a transparent colour really gives invisible text.
+void applyAlpha(std::vector<uint32_t>& pixels, uint8_t alpha) {
     for (uint32_t& p : pixels) {
         const uint32_t a = ((p >> 24) * alpha + 127) / 255;
         p = (p & 0x00FFFFFFu) | (a << 24);
     }
-    Texture* texture = Texture::createFromPixels(rgba->w, rgba->h, std::move(pixels));
-    SDL_FreeSurface(rgba);
-    return texture;
 }
 
 }  // namespace
@@ -77,7 +61,7 @@ Label::~Label() = default;
 
 bool Label::initWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
                         const Size& dimensions, TextHAlignment h, TextVAlignment v) {
-    if (!FontCache::getInstance().font(fontFile, pixelSizeOf(fontSize))) return false;
+    if (!textFontAvailable(fontFile, pixelSizeOf(fontSize))) return false;
     _text = text;
     _fontFile = fontFile;
     _fontSize = fontSize;
@@ -129,21 +113,27 @@ void Label::setDimensions(float width, float height) {
 
 void Label::renderText() {
     _texture = nullptr;
-    TTF_Font* font = FontCache::getInstance().font(_fontFile, pixelSizeOf(_fontSize));
-    if (font && !_text.empty()) {
-        TTF_SetFontWrappedAlign(font, wrapAlignOf(_hAlignment));
-        const SDL_Color opaque{_textColor.r, _textColor.g, _textColor.b, 255};
-        const auto wrapWidth = static_cast<Uint32>(std::lround(_dimensions.width));
-        SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, _text.c_str(), opaque, wrapWidth);
-        if (!surface) {
-            log("label", _fontFile + ": cannot render \"" + excerpt(_text) + "\" (" + TTF_GetError() + ")");
-        } else if (surface->w > Texture::MAX_SIDE || surface->h > Texture::MAX_SIDE) {
+    if (!_text.empty()) {
+        TextRasterRequest request;
+        request.fontFile = _fontFile;
+        request.pixelSize = pixelSizeOf(_fontSize);
+        request.text = _text;
+        request.align = lineAlignOf(_hAlignment);
+        request.wrapWidth = static_cast<uint32_t>(std::lround(_dimensions.width));
+        request.r = _textColor.r;
+        request.g = _textColor.g;
+        request.b = _textColor.b;
+        request.maxSide = Texture::MAX_SIDE;
+        TextRaster raster = rasteriseText(request);
+        if (!raster.error.empty()) {
+            log("label", _fontFile + ": cannot render \"" + excerpt(_text) + "\" (" + raster.error + ")");
+        } else if (raster.width > Texture::MAX_SIDE || raster.height > Texture::MAX_SIDE) {
             log("label", _fontFile + ": \"" + excerpt(_text) + "\" is too large to draw (" +
-                             std::to_string(surface->w) + "x" + std::to_string(surface->h) + " pixels)");
-        } else {
-            _texture = textureFromSurface(surface, _textColor.a);
+                             std::to_string(raster.width) + "x" + std::to_string(raster.height) + " pixels)");
+        } else if (!raster.pixels.empty()) {
+            applyAlpha(raster.pixels, _textColor.a);
+            _texture = Texture::createFromPixels(raster.width, raster.height, std::move(raster.pixels));
         }
-        SDL_FreeSurface(surface);
     }
     ++_renderCount;
     placeText();

@@ -15,11 +15,6 @@ namespace engine {
 
 namespace {
 
-std::string& lastErrorText() {
-    static std::string text;
-    return text;
-}
-
 // Tileset images are resolved against the map's own folder, so that folder must not depend on
 // the search paths any more.
 std::string absolutePath(const std::string& path) {
@@ -32,10 +27,12 @@ uint8_t opacityByte(float opacity) { return uint8_t(std::lround(std::clamp(opaci
 
 }  // namespace
 
-TileMap* TileMap::create(const std::string& tmxFile) {
+TileMap* TileMap::create(const std::string& tmxFile, std::string* error) {
     auto* map = new TileMap();
-    if (!map->initWithFile(tmxFile)) {
-        log("tile map", lastErrorText());
+    std::string fault;
+    if (!map->initWithFile(tmxFile, fault)) {
+        log("tile map", fault);
+        if (error != nullptr) *error = fault;
         map->release();
         return nullptr;
     }
@@ -43,11 +40,7 @@ TileMap* TileMap::create(const std::string& tmxFile) {
     return map;
 }
 
-const std::string& TileMap::lastError() { return lastErrorText(); }
-
-bool TileMap::initWithFile(const std::string& tmxFile) {
-    std::string& error = lastErrorText();
-    error.clear();
+bool TileMap::initWithFile(const std::string& tmxFile, std::string& error) {
     std::string found = FileUtils::getInstance().fullPathForFilename(tmxFile);
     if (found.empty()) {
         error = tmxFile + ": not found";

@@ -68,9 +68,10 @@ void checkMenuMap(CheckContext& context, const std::string& file) {
         context.report.error(file, "", "menu map (ui/mainscene/tilemap) not found");
         return;
     }
-    engine::RefPtr<engine::TileMap> map(engine::TileMap::create(file));
+    std::string mapError;
+    engine::RefPtr<engine::TileMap> map(engine::TileMap::create(file, &mapError));
     if (!map) {
-        context.report.error(file, "", "the menu map does not load: " + engine::TileMap::lastError());
+        context.report.error(file, "", "the menu map does not load: " + mapError);
         return;
     }
     const std::string groupName = Constants::getInstance().gameObjectsName;

@@ -48,8 +48,9 @@ protected:
     }
     // The fixture map with its decoration layer shown fully opaque, 32 x 24 points.
     void drawFixtureMap() {
-        TileMap* map = TileMap::create(testing_support::fixture("tmx/map-csv.tmx"));
-        ASSERT_TRUE(map) << TileMap::lastError();
+        std::string error;
+        TileMap* map = TileMap::create(testing_support::fixture("tmx/map-csv.tmx"), &error);
+        ASSERT_TRUE(map) << error;
         TileMapLayer* decor = map->getLayer("decor");
         decor->setVisible(true);
         decor->setOpacity(255);

@@ -32,14 +32,16 @@ protected:
         engine::FileUtils::getInstance().reset();
     }
     TileMap* load(const std::string& file) {
-        map = TileMap::create(file);
+        error.clear();
+        map = TileMap::create(file, &error);
         return map.get();
     }
     engine::RefPtr<TileMap> map;
+    std::string error;
 };
 
 TEST_F(TileMapTest, SizesAndOneSpritePerNonEmptyCell) {
-    ASSERT_TRUE(load(fixture("tmx/map-csv.tmx"))) << TileMap::lastError();
+    ASSERT_TRUE(load(fixture("tmx/map-csv.tmx"))) << error;
     EXPECT_EQ(map->getMapSize(), Size(4, 3));
     EXPECT_EQ(map->getTileSize(), Size(8, 8));
     EXPECT_EQ(map->getContentSize(), Size(32, 24));
@@ -66,7 +68,7 @@ TEST_F(TileMapTest, SizesAndOneSpritePerNonEmptyCell) {
 
 // Flip flags never reach the tile id; they turn the sprite, which stays on its cell.
 TEST_F(TileMapTest, FlipFlagsAreMaskedAndTurnTheSprite) {
-    ASSERT_TRUE(load(fixture("tmx/map-csv.tmx"))) << TileMap::lastError();
+    ASSERT_TRUE(load(fixture("tmx/map-csv.tmx"))) << error;
     engine::TileMapLayer* ground = map->getLayer("ground");
     struct Case {
         Vec2 cell;
@@ -101,7 +103,7 @@ TEST_F(TileMapTest, FlipFlagsAreMaskedAndTurnTheSprite) {
 }
 
 TEST_F(TileMapTest, LayerOpacityVisibilityAndColourKey) {
-    ASSERT_TRUE(load(fixture("tmx/map-zlib.tmx"))) << TileMap::lastError();
+    ASSERT_TRUE(load(fixture("tmx/map-zlib.tmx"))) << error;
     engine::TileMapLayer* decor = map->getLayer("decor");
     ASSERT_TRUE(decor);
     EXPECT_EQ(decor->getOpacity(), 128);
@@ -117,7 +119,7 @@ TEST_F(TileMapTest, LayerOpacityVisibilityAndColourKey) {
 }
 
 TEST_F(TileMapTest, RemovingATileEmptiesItsCell) {
-    ASSERT_TRUE(load(fixture("tmx/map-csv.tmx"))) << TileMap::lastError();
+    ASSERT_TRUE(load(fixture("tmx/map-csv.tmx"))) << error;
     engine::TileMapLayer* ground = map->getLayer("ground");
     ground->removeTileAt(Vec2(0, 0));
     EXPECT_EQ(ground->getTileGIDAt(Vec2(0, 0)), 0u);
@@ -140,7 +142,7 @@ TEST_F(TileMapTest, RemovingATileEmptiesItsCell) {
 }
 
 TEST_F(TileMapTest, LayerTakenOutOfTheMapIsNoLongerFound) {
-    ASSERT_TRUE(load(fixture("tmx/map-csv.tmx"))) << TileMap::lastError();
+    ASSERT_TRUE(load(fixture("tmx/map-csv.tmx"))) << error;
     engine::AutoreleasePool::drain();  // the map holds the only reference to its layers
     map->getLayer("ground")->removeFromParent();
     EXPECT_EQ(map->getLayer("ground"), nullptr);
@@ -150,7 +152,7 @@ TEST_F(TileMapTest, LayerTakenOutOfTheMapIsNoLongerFound) {
 
 // H = 3 rows x 8 px = 24; the group is offset by (3, 2).
 TEST_F(TileMapTest, ObjectsUseABottomLeftOriginWithYUp) {
-    ASSERT_TRUE(load(fixture("tmx/map-csv.tmx"))) << TileMap::lastError();
+    ASSERT_TRUE(load(fixture("tmx/map-csv.tmx"))) << error;
     engine::TileMapObjectGroup* group = map->getObjectGroup("objects");
     ASSERT_TRUE(group);
     ASSERT_EQ(group->getObjects().size(), 4u);
@@ -185,7 +187,7 @@ TEST_F(TileMapTest, ObjectsUseABottomLeftOriginWithYUp) {
 
 TEST_F(TileMapTest, SizesAndObjectsAreInPointsUnderAContentScale) {
     engine::Director::getInstance().setContentScaleFactor(2);
-    ASSERT_TRUE(load(fixture("tmx/map-csv.tmx"))) << TileMap::lastError();
+    ASSERT_TRUE(load(fixture("tmx/map-csv.tmx"))) << error;
     EXPECT_EQ(map->getTileSize(), Size(4, 4));
     EXPECT_EQ(map->getContentSize(), Size(16, 12));
     EXPECT_EQ(map->getLayer("ground")->getTileAt(Vec2(0, 0))->getBoundingBox(), Rect(0, 8, 4, 4));
@@ -195,7 +197,7 @@ TEST_F(TileMapTest, SizesAndObjectsAreInPointsUnderAContentScale) {
 }
 
 TEST_F(TileMapTest, ExternalTilesetWithMarginAndSpacing) {
-    ASSERT_TRUE(load(fixture("tmx/external.tmx"))) << TileMap::lastError();
+    ASSERT_TRUE(load(fixture("tmx/external.tmx"))) << error;
     engine::TileMapLayer* ground = map->getLayer("ground");
     EXPECT_EQ(ground->getTileGIDAt(Vec2(0, 0)), 5u);
     EXPECT_EQ(ground->getTileAt(Vec2(0, 0))->getTextureRect(), Rect(1, 1, 8, 8));
@@ -205,7 +207,7 @@ TEST_F(TileMapTest, ExternalTilesetWithMarginAndSpacing) {
 
 TEST_F(TileMapTest, MapsFoundThroughTheSearchPaths) {
     engine::FileUtils::getInstance().setSearchPaths({fixture("")});
-    ASSERT_TRUE(load("tmx/map-gzip.tmx")) << TileMap::lastError();
+    ASSERT_TRUE(load("tmx/map-gzip.tmx")) << error;
     EXPECT_EQ(map->getLayer("ground")->getTileGIDAt(Vec2(3, 0)), 3u);
 }
 
@@ -272,21 +274,21 @@ TEST_F(TileMapTest, MalformedMapsGiveAClearErrorAndNoMap) {
         std::string path = dir.file("broken.tmx");
         testing_support::writeFile(path, text);
         engine::clearLoggedLines();
-        EXPECT_EQ(TileMap::create(path), nullptr);
-        EXPECT_NE(TileMap::lastError().find(path + ": "), std::string::npos) << TileMap::lastError();
-        EXPECT_NE(TileMap::lastError().find(c.fault), std::string::npos) << TileMap::lastError();
+        EXPECT_EQ(TileMap::create(path, &error), nullptr);
+        EXPECT_NE(error.find(path + ": "), std::string::npos) << error;
+        EXPECT_NE(error.find(c.fault), std::string::npos) << error;
         ASSERT_FALSE(engine::loggedLines().empty());
-        EXPECT_NE(engine::loggedLines().back().find(TileMap::lastError()), std::string::npos);
+        EXPECT_NE(engine::loggedLines().back().find(error), std::string::npos);
     }
 }
 
 // The stream declares 2 x 2 cells but would inflate to 100 000 bytes.
 TEST_F(TileMapTest, ZlibStreamThatInflatesPastTheDeclaredSizeIsRefused) {
     EXPECT_EQ(load(fixture("tmx/overflow-zlib.tmx")), nullptr);
-    EXPECT_NE(TileMap::lastError().find("inflates past width x height x 4 bytes"), std::string::npos)
-        << TileMap::lastError();
+    EXPECT_NE(error.find("inflates past width x height x 4 bytes"), std::string::npos)
+        << error;
     EXPECT_EQ(load(fixture("tmx/absent.tmx")), nullptr);
-    EXPECT_NE(TileMap::lastError().find("absent.tmx: not found"), std::string::npos) << TileMap::lastError();
+    EXPECT_NE(error.find("absent.tmx: not found"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -303,6 +303,16 @@ Data blobFor(int n) {
     }
 }
 
+// Blocks until the child has reported `count` more commits and returns the last of them, or -1
+// when it stopped reporting first.
+int awaitReports(int readFd, int count) {
+    int n = -1;
+    for (int i = 0; i < count; ++i) {
+        if (read(readFd, &n, sizeof n) != sizeof n) return -1;
+    }
+    return n;
+}
+
 // The last n the child reported as committed, or fallback when it reported none.
 int lastReported(int readFd, int fallback) {
     int n = 0;
@@ -316,7 +326,10 @@ TEST(SettingsStore, AWriterKilledAtAnyMomentLeavesEveryRecordOldOrNew) {
     const std::string path = dir.file("settings.db");
     ASSERT_TRUE(SettingsStore(path).setValues({{"a", 0}, {"b", 0}, {"blob", blobFor(0)}}));
     std::mt19937 rng(20261223);
-    std::uniform_int_distribution<int> delayMicroseconds(0, 25000);
+    // Every writer commits at least once before it dies, however slow the machine, so each kill
+    // proves something; the delay then lands the kill anywhere in the writes that follow.
+    std::uniform_int_distribution<int> commitsBeforeKill(1, 3);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 5000);
     int stored = 0;
     for (int kill = 0; kill < 40; ++kill) {
         int fds[2];
@@ -327,12 +340,16 @@ TEST(SettingsStore, AWriterKilledAtAnyMomentLeavesEveryRecordOldOrNew) {
             writeForever(path, stored + 1, fds[1]);
         }
         close(fds[1]);
+        const int wanted = commitsBeforeKill(rng);
+        const int seen = awaitReports(fds[0], wanted);
         usleep(static_cast<useconds_t>(delayMicroseconds(rng)));
         ::kill(pid, SIGKILL);
         int status = 0;
         waitpid(pid, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped on its own with " << WEXITSTATUS(status);
-        const int reported = lastReported(fds[0], stored);
+        ASSERT_EQ(seen, stored + wanted)
+            << "kill " << kill << ": the writer did not report its commits in order";
+        const int reported = lastReported(fds[0], seen);
         close(fds[0]);
 
         SettingsStore store(path);
@@ -343,7 +360,6 @@ TEST(SettingsStore, AWriterKilledAtAnyMomentLeavesEveryRecordOldOrNew) {
         ASSERT_EQ(store.getDataForKey("blob"), blobFor(a)) << "kill " << kill;
         stored = a;
     }
-    EXPECT_GT(stored, 40) << "the writers hardly wrote: the kills proved little";
 }
 
 }  // namespace

@@ -118,8 +118,8 @@ TEST_P(SpriteTint, TexelTimesColourBlendedByOpacity) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SpriteTint,
     ::testing::Values(TintCase{"plain", 0xff3264c8, Color3B::WHITE, 255, Color4B(200, 100, 50, 255)},
-                      TintCase{"tinted", 0xff3264c8, Color3B(255, 128, 0), 255, Color4B(200, 50, 0, 255)},
-                      TintCase{"half_opaque", 0xffffffff, Color3B(255, 0, 255), 128,
+                      TintCase{"tinted", 0xff3264c8, Color3B{255, 128, 0}, 255, Color4B(200, 50, 0, 255)},
+                      TintCase{"half_opaque", 0xffffffff, Color3B{255, 0, 255}, 128,
                                Color4B(128, 0, 128, 255)},
                       TintCase{"texel_alpha", 0x80ffffff, Color3B::WHITE, 255, Color4B(128, 128, 128, 255)},
                       TintCase{"invisible", 0xffffffff, Color3B::WHITE, 0, CLEAR}),
@@ -253,7 +253,69 @@ INSTANTIATE_TEST_SUITE_P(Cases, TurnedSprite,
                                            TurnCase{270, true, true, true}, TurnCase{30, false, false, true},
                                            TurnCase{-45, true, false, true}));
 
-TEST_F(Offscreen, ChildrenBelowZeroDrawBehindTheirParentAndGetLowerPriorities) {
+struct RepeatCase {
+    const char* name;
+    float scale, rotation;
+    bool flipX;
+    uint8_t opacity;
+    Vec2 position;  // of the image's centre
+};
+
+class RepeatedDraw : public Offscreen, public ::testing::WithParamInterface<RepeatCase> {
+protected:
+    std::vector<Color4B> wholeFrame() {
+        std::vector<Color4B> pixels;
+        for (int y = 0; y < renderer->getHeight(); ++y)
+            for (int x = 0; x < renderer->getWidth(); ++x) pixels.push_back(renderer->readPixel(x, y));
+        return pixels;
+    }
+};
+
+// An image drawn the same way frame after frame is drawn from a copy made for its size and turn
+// from the second frame on; what shows must not change, whatever its transparent, see-through
+// and opaque rows and however it is scaled, turned, mirrored, faded or cut by the screen edge.
+TEST_P(RepeatedDraw, LaterFramesShowWhatTheFirstShowed) {
+    const RepeatCase& c = GetParam();
+    useScreen(64, 64, 64, 64);
+    root->addChild(LayerColor::create(Color4B(30, 90, 160, 255)));
+    // Rows from the top: empty, half see-through red, opaque quadrants, empty.
+    std::vector<uint32_t> pixels(12 * 12, 0);
+    for (int y = 2; y < 4; ++y)
+        for (int x = 1; x < 11; ++x) pixels[y * 12 + x] = 0x800000ff;
+    for (int y = 4; y < 10; ++y)
+        for (int x = 0; x < 12; ++x) pixels[y * 12 + x] = quadrantColour(x / 3, (y - 4) / 3, 2);
+    Sprite* sprite = Sprite::createWithTexture(Texture::createFromPixels(12, 12, pixels));
+    sprite->setScale(c.scale);
+    sprite->setRotation(c.rotation);
+    sprite->setFlippedX(c.flipX);
+    sprite->setOpacity(c.opacity);
+    sprite->setPosition(c.position);
+    root->addChild(sprite);
+    draw();
+    const std::vector<Color4B> first = wholeFrame();
+    for (int frame = 0; frame < 3; ++frame) draw();
+    const std::vector<Color4B> later = wholeFrame();
+    // SDL's scaling and 1:1 blenders round see-through pixels apart by a level.
+    const auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
+    int differing = 0;
+    for (size_t i = 0; i < first.size(); ++i)
+        if (!near(first[i].r, later[i].r) || !near(first[i].g, later[i].g) || !near(first[i].b, later[i].b))
+            ++differing;
+    EXPECT_EQ(differing, 0) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RepeatedDraw,
+    ::testing::Values(RepeatCase{"scaled up", 2.5f, 0, false, 255, {32, 32}},
+                      RepeatCase{"scaled down", 0.75f, 0, false, 255, {20, 40}},
+                      RepeatCase{"turned", 3, 90, false, 255, {30, 30}},
+                      RepeatCase{"mirrored and turned back", 2, 270, true, 255, {33, 31}},
+                      RepeatCase{"faded", 3, 0, false, 140, {32, 32}},
+                      RepeatCase{"cut by the edges", 4, 180, true, 255, {4, 60}},
+                      RepeatCase{"one to one", 1, 0, false, 255, {10, 10}}),
+    [](const ::testing::TestParamInfo<RepeatCase>& info) { return std::to_string(info.index); });
+
+TEST_F(Offscreen, ChildrenBelowZeroDrawBehindTheirParent) {
     Sprite* parent = addSprite(solid(GREEN), 16, 0, 0);
     Sprite* behind = addSprite(solid(RED), 32, 0, 0, parent);  // covers the parent
     Sprite* front = addSprite(solid(BLUE), 4, 0, 0, parent);
@@ -265,20 +327,15 @@ TEST_F(Offscreen, ChildrenBelowZeroDrawBehindTheirParentAndGetLowerPriorities) {
     expectPixel(2, 30, Color4B(0, 0, 255, 255));   // the front child
     expectPixel(10, 24, Color4B(0, 255, 0, 255));  // the parent over the child behind it
     expectPixel(24, 24, Color4B(255, 0, 0, 255));  // the child behind, where the parent is not
-    EXPECT_LT(root->getEventPriority(), behind->getEventPriority());
-    EXPECT_LT(behind->getEventPriority(), parent->getEventPriority());
-    EXPECT_LT(parent->getEventPriority(), front->getEventPriority());
 }
 
 TEST_F(Offscreen, InvisibleSubtreesAreSkipped) {
     Node* hidden = Node::create();
     root->addChild(hidden);
-    Sprite* child = addSprite(solid(WHITE), 16, 0, 0, hidden);
-    child->setEventPriority(0);
+    addSprite(solid(WHITE), 16, 0, 0, hidden);
     hidden->setVisible(false);
     draw();
     expectPixel(8, 24, CLEAR);
-    EXPECT_EQ(child->getEventPriority(), 0u);
 }
 
 // A node that clips its subtree to a rectangle, as scroll views do.

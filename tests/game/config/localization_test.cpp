@@ -5,9 +5,11 @@
 
 #include "app/GameApplication.h"
 #include "config/GameConfig.h"
+#include "config/Languages.h"
 #include "config/Localization.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/platform/SettingsStore.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -82,4 +84,26 @@ TEST(Localization, ReplaceChangesOnlyTheFirstOccurrence) {
     EXPECT_EQ(text, "xy-b-a");
     EXPECT_FALSE(Localization::replace(text, "q", "z"));
     EXPECT_EQ(text, "xy-b-a");
+}
+
+TEST(Localization, ATextATranslationLacksReadsInEnglishAndASwitchTakesEffectAtOnce) {
+    testing_support::TempDir data;
+    engine::SettingsStore::setPath(data.file("settings.db"));
+    GameApplication application;
+    startWith("config/languages_fallback", application, "fr");
+    EXPECT_EQ(Localization::getLocalizedString("greeting"), "Bonjour");
+    EXPECT_EQ(Localization::getLocalizedString("only_english"), "Only in English");
+    EXPECT_EQ(Localization::getLocalizedString("in_no_file"), "in_no_file");
+    EXPECT_EQ(storedLanguage(), "") << "nothing chosen yet";
+
+    const std::vector<LanguageEntry> languages = shippedLanguages();
+    ASSERT_EQ(languages.size(), 2u);
+    EXPECT_EQ(languages[1].code, "fr");
+    EXPECT_EQ(languages[1].name, "Français");
+
+    switchLanguage("en");
+    EXPECT_EQ(Localization::getLocalizedString("greeting"), "Hello");
+    EXPECT_EQ(application.getCurrentLanguageCode(), "en");
+    engine::SettingsStore::setPath(data.file("settings.db"));  // read back from the file
+    EXPECT_EQ(storedLanguage(), "en");
 }

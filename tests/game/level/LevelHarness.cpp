@@ -38,9 +38,10 @@ void LevelHarness::TearDown() {
 }
 
 GameScene* LevelHarness::start(int world, int level) {
-    engine::Scene* created = GameScene::createScene(world, level);
+    std::string error;
+    engine::Scene* created = GameScene::createScene(world, level, true, &error);
     if (created == nullptr) {
-        ADD_FAILURE() << "level " << world << ":" << level << " refused: " << GameScene::getLoadError();
+        ADD_FAILURE() << "level " << world << ":" << level << " refused: " << error;
         return nullptr;
     }
     engine::Director::getInstance().runWithScene(created);

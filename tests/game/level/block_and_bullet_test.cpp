@@ -14,6 +14,12 @@ namespace {
 
 constexpr int protectedForever = 100000;
 
+// Blocks add their speed times the 32-point tile unit each second and lose a tenth of their
+// velocity every frame, so they build up to nine times that a frame: x speed 5 gives a top speed
+// of 24 points a second (0.4 a frame), y speed 3 gives 14.4 (0.24 a frame). The build-up costs
+// nine frames of top-speed travel.
+constexpr float tolerance = 0.05f;
+
 }  // namespace
 
 class BlockAndBulletTest : public LevelHarness {
@@ -32,7 +38,7 @@ TEST_F(BlockAndBulletTest, AMoverTurnsEveryHundredAndFiftyOneFrames) {
     const float startX = mover->getPositionX();
     step(150);
     EXPECT_EQ(mover->getHeadingState(), GameObject::LEFT);
-    EXPECT_LT(mover->getPositionX(), startX);
+    EXPECT_NEAR(startX - mover->getPositionX(), 0.4f * (150 - 9), tolerance);
     step(1);
     EXPECT_EQ(mover->getHeadingState(), GameObject::RIGHT);
     EXPECT_TRUE(mover->isFlippedX());
@@ -45,11 +51,13 @@ TEST_F(BlockAndBulletTest, AMoverTurnsEveryHundredAndFiftyOneFrames) {
 TEST_F(BlockAndBulletTest, AVerticalMoverRisesTwoLegsThenGoesDown) {
     Block* lift = block("lift", 300, 100);
     const float startY = lift->getPositionY();
-    step(302);
-    EXPECT_GT(lift->getPositionY(), startY);
+    // Up for both legs, 301 frames; the second turn, on frame 302, sends it down at once at the
+    // speed it rose with.
+    step(301);
+    EXPECT_NEAR(lift->getPositionY() - startY, 0.24f * (301 - 9), tolerance);
     const float top = lift->getPositionY();
     step(20);
-    EXPECT_LT(lift->getPositionY(), top);
+    EXPECT_NEAR(top - lift->getPositionY(), 0.24f * 20, tolerance);
 }
 
 TEST_F(BlockAndBulletTest, ACrusherFallsWhenThePlayerIsStrictlyWithinTwoTileUnits) {
@@ -61,8 +69,9 @@ TEST_F(BlockAndBulletTest, ACrusherFallsWhenThePlayerIsStrictlyWithinTwoTileUnit
     step(1);
     EXPECT_EQ(within->getAttackTrigger(), 100);
     EXPECT_EQ(at->getAttackTrigger(), 0);
+    // It falls from rest with y speed 5: ten frames of build-up take it 1.655 points down.
     step(10);
-    EXPECT_LT(within->getPositionY(), hangingY);
+    EXPECT_NEAR(hangingY - within->getPositionY(), 1.655f, tolerance);
     EXPECT_EQ(at->getPositionY(), hangingY);
     // It breaks when it lands: it spins out and leaves the layer.
     for (int frame = 0; frame < 600 && within->getParent() != nullptr; ++frame) step(1);
@@ -106,13 +115,19 @@ protected:
     }
 };
 
+// A bullet of x speed 30 builds up for eight frames (7.66 points) to the cap of three tile units
+// a second (1.6 points a frame).
+constexpr float bulletBuildUp = 7.66f;
+constexpr float bulletFrame = 1.6f;
+
 TEST_F(GunnerTest, ABulletFliesStraightForItsLifeTimeThenSinks) {
     Bullet* bullet = fire();
     ASSERT_TRUE(bullet->isVisible());
-    const float firedY = bullet->getPositionY();
+    const engine::Vec2 fired = bullet->getPosition();
+    const float firedY = fired.y;
     step(29);
     EXPECT_EQ(bullet->getPositionY(), firedY);
-    EXPECT_GT(bullet->getPositionX(), player()->getPositionX());
+    EXPECT_NEAR(bullet->getPositionX() - fired.x, bulletBuildUp + 21 * bulletFrame, tolerance);
     step(3);
     EXPECT_LT(bullet->getPositionY(), firedY);
     for (int frame = 0; frame < 120 && bullet->isVisible(); ++frame) step(1);
@@ -125,7 +140,8 @@ TEST_F(GunnerTest, OneBulletIsInFlightAtATime) {
     step(12);
     EXPECT_EQ(player()->getShootCooldown(), -1);
     fire();
-    EXPECT_GT(bullet->getPositionX(), x);  // still the first shot, not fired anew
+    // Still the first shot where twelve frames took it, not fired anew from the figure.
+    EXPECT_NEAR(bullet->getPositionX() - x, bulletBuildUp + 4 * bulletFrame, tolerance);
 }
 
 TEST_F(GunnerTest, AFriendlyBulletDestroysEveryEnemyItOverlapsAtOnce) {

@@ -77,8 +77,9 @@ TEST_F(EnemyBehaviourTest, AShooterFiresEveryBulletAtRestForwardsAndBackwards) {
     // It faces the player on its left: the first bullet flies that way, the second away.
     EXPECT_EQ(bullets[0]->getHeadingState(), GameObject::LEFT);
     EXPECT_EQ(bullets[1]->getHeadingState(), GameObject::RIGHT);
-    EXPECT_LT(bullets[0]->getPositionX(), shooter->getPositionX());
-    EXPECT_GT(bullets[1]->getPositionX(), shooter->getPositionX());
+    // Six frames from rest at x speed 10 (5.33 points a second more each frame, less a tenth).
+    EXPECT_NEAR(bullets[0]->getPositionX() - shooter->getPositionX(), -1.585f, 0.01f);
+    EXPECT_NEAR(bullets[1]->getPositionX() - shooter->getPositionX(), 1.585f, 0.01f);
     EXPECT_GE(shooter->getActionCounter(), 300 - 12);
     EXPECT_LE(shooter->getActionCounter(), 350);
 }
@@ -86,10 +87,15 @@ TEST_F(EnemyBehaviourTest, AShooterFiresEveryBulletAtRestForwardsAndBackwards) {
 TEST_F(EnemyBehaviourTest, AShooterWaitingForItsShotSquashesOnceAtATime) {
     player()->setHit(protectedForever);
     Enemy* shooter = enemy("shooter", 250, 32);
+    // Its squash is all it runs, from the first frame for the six frames (0.1 s) to the shot.
+    for (int frame = 1; frame <= 6; ++frame) {
+        step(1);
+        EXPECT_EQ(shooter->getNumberOfRunningActions(), 1u) << "frame " << frame;
+    }
+    EXPECT_FALSE(shooter->getAmmoVector()[0]->isVisible());
     step(1);
-    const size_t running = shooter->getNumberOfRunningActions();
-    step(4);  // still within the 0.1 s squash
-    EXPECT_EQ(shooter->getNumberOfRunningActions(), running);
+    EXPECT_EQ(shooter->getNumberOfRunningActions(), 0u);
+    EXPECT_TRUE(shooter->getAmmoVector()[0]->isVisible());
 }
 
 TEST_F(EnemyBehaviourTest, AFoeBulletThatLeavesTheMapReturnsToItsPool) {

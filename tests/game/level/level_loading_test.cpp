@@ -86,8 +86,9 @@ TEST_F(LevelLoadingTest, LevelsThatCannotBePlayedAreRefusedWithTheReason) {
     const int worlds = GameConfig::getInstance().getWorldCount();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
-        EXPECT_EQ(GameScene::createScene(c.world, c.level), nullptr);
-        EXPECT_NE(GameScene::getLoadError().find(c.reason), std::string::npos) << GameScene::getLoadError();
+        std::string error;
+        EXPECT_EQ(GameScene::createScene(c.world, c.level, true, &error), nullptr);
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
     }
     // Refusing an unknown world must not grow the catalogue by an empty one.
     EXPECT_EQ(GameConfig::getInstance().getWorldCount(), worlds);

@@ -73,3 +73,28 @@ TEST_F(PlayerActionsTest, AHazardCellHurtsFromTheNextCell) {
     step(1);
     EXPECT_EQ(player()->getLife(), 2);
 }
+
+TEST_F(PlayerActionsTest, TheHazardJudgesWhereTheFrameLeavesTheFigure) {
+    // The hazard reaches over x 640 to 662.4 (the lower-left 0.7 of its cell); the figure's box
+    // is 24 wide. At full speed (3 tile units, 96 points a second) one frame carries it 1.6
+    // points, from 0.8 out of reach into it, or from 0.8 inside it out; only where the frame's
+    // move and the floor's correction leave it counts.
+    struct Case {
+        float startX;
+        float endX;
+        int life;
+    };
+    const Case cases[] = {{627.2f, 628.8f, 2}, {673.6f, 675.2f, 3}};
+    for (const Case& c : cases) {
+        player()->setLife(3);
+        player()->setHit(0);
+        player()->setPosition(engine::Vec2(c.startX, 44));
+        player()->setHeadingState(GameObject::RIGHT);
+        player()->setMovementState(GameObject::MOVE);
+        player()->setVelocity(engine::Vec2(96, 0));
+        step(1);
+        EXPECT_NEAR(player()->getPositionX(), c.endX, 0.01f) << c.startX;
+        EXPECT_NEAR(player()->getPositionY(), 44, 0.1f) << c.startX;
+        EXPECT_EQ(player()->getLife(), c.life) << c.startX;
+    }
+}

@@ -130,7 +130,7 @@ TEST_F(PhysicsTest, OneFrameStep) {
         EXPECT_NEAR(player->getVelocity().x, c.velocityAfter.x, 1e-3);
         EXPECT_NEAR(player->getVelocity().y, c.velocityAfter.y, 1e-3);
         EXPECT_NEAR(player->getDesiredPosition().x - 100, c.dx, 1e-4);
-        EXPECT_NEAR(player->getDesiredPosition().y - 100, player->getVelocity().y * dt, 1e-4);
+        EXPECT_NEAR(player->getDesiredPosition().y - 100, c.velocityAfter.y * dt, 1e-4);
         // The frame step never moves the node itself: the tile collision does.
         EXPECT_EQ(player->getPosition(), engine::Vec2(100, 100));
     }
@@ -144,5 +144,7 @@ TEST_F(PhysicsTest, TheLastGroundPositionFollowsOnlyOnTheGround) {
     EXPECT_EQ(player->getLastGroundPosition(), engine::Vec2(0, 0));
     player->setOnGround(true);
     player->GameObject::update(dt);
-    EXPECT_NEAR(player->getLastGroundPosition().y, 100 - player->getVelocity().y * dt, 1e-4);
+    // Two frames of gravity from rest make this frame's step; taking it back gives the place
+    // before it.
+    EXPECT_NEAR(player->getLastGroundPosition().y, 100 - 2 * gravityStep * dt, 1e-4);
 }

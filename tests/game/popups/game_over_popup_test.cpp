@@ -23,11 +23,11 @@ namespace {
 class GameOverPopupTest : public MenuHarness {
 protected:
     GameOverPopup* win(int world, int level) {
-        GameScene* scene = playLevel(world, level);
-        if (scene == nullptr) return nullptr;
-        scene->gameOverCallback(true);
+        played = playLevel(world, level);
+        if (played == nullptr) return nullptr;
+        played->gameOverCallback(true);
         std::vector<GameOverPopup*> found;
-        collect(scene, found);
+        collect(played, found);
         return found.empty() ? nullptr : found.back();
     }
     static std::vector<std::string> texts(engine::Node* popup) {
@@ -56,6 +56,8 @@ protected:
         EXPECT_EQ(main->getPage(), LEVEL_SELECT);
         EXPECT_EQ(main->getLevelSelectView()->getPage(), page);
     }
+
+    GameScene* played = nullptr;  // the level win() played
 };
 
 constexpr bool lit = true;
@@ -71,12 +73,12 @@ TEST_F(GameOverPopupTest, AWinUnlocksTheNextLevelShowsItsStarsAndLeadsOn) {
     const std::vector<std::string> shown = texts(over);
     EXPECT_NE(std::find(shown.begin(), shown.end(), Localization::getLocalizedString("victory")),
               shown.end());
-    // The level scene stored the stars of this play before the popup read them.
-    int first = 0, second = 0, third = 0;
-    Gamedata::getInstance().getStarsForLevel(0, 0, first, second, third);
-    std::vector<bool> expected;
-    for (int star : {first, second, third}) expected.push_back(star == 1);
-    EXPECT_EQ(stars(over), expected);
+    // Won at once, with every coin and the enemy left and the full life: only the life star.
+    // The earlier result (coins and life) is replaced, in the store and on the popup.
+    ASSERT_GT(played->getCoinsTotal(), 0);
+    ASSERT_GT(played->getEnemiesTotal(), 0);
+    EXPECT_EQ(stars(over), (std::vector<bool>{dark, dark, lit}));
+    EXPECT_EQ(Gamedata::getInstance().getStarMap().at(0)[0], 1);
     ASSERT_EQ(over->getMenu()->getChildrenCount(), 2u);  // next, main menu
     tap(over->getMenu()->getChildren()[0]);
     step(13);

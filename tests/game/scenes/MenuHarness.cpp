@@ -98,8 +98,9 @@ std::string MenuHarness::runningSceneName() const {
 }
 
 GameScene* MenuHarness::playLevel(int world, int level) {
-    engine::Scene* scene = GameScene::createScene(world, level);
-    EXPECT_NE(scene, nullptr) << GameScene::getLoadError();
+    std::string error;
+    engine::Scene* scene = GameScene::createScene(world, level, true, &error);
+    EXPECT_NE(scene, nullptr) << error;
     if (scene == nullptr) return nullptr;
     run(scene);
     step(241);  // the card hands over after four seconds

@@ -53,6 +53,16 @@ TEST_F(MainViewTest, ASharingTargetOpensItsAddressEveryTimeAndRewardsOnce) {
     EXPECT_TRUE(store.getBoolForKey("rewards" + targets[0].title, false));
 }
 
+TEST_F(MainViewTest, AnAddressThatDidNotOpenEarnsNoReward) {
+    const std::string title = GameConfig::getInstance().getSharingconfig().at(0).title;
+    Gamedata::getInstance().setPlayerTotalCash(10);
+    application->setOpenURLFailing(true);
+    tap(button(open(), 1));
+    EXPECT_EQ(Gamedata::getInstance().getPlayerTotalCash(), 10);
+    EXPECT_FALSE(Gamedata::getInstance().getSharingReward(title));
+    EXPECT_FALSE(engine::SettingsStore::getInstance().getBoolForKey("rewards" + title, false));
+}
+
 TEST_F(MainViewTest, ARewardOnTheMostMoneyKeepsItInsteadOfWrapping) {
     ASSERT_GT(GameConfig::getInstance().getSharingconfig().at(0).reward, 0);
     Gamedata::getInstance().setPlayerTotalCash(std::numeric_limits<int>::max());

@@ -15,10 +15,11 @@ public:
     static SpriteFrameCache& getInstance();
 
     // Loads a sheet found through FileUtils; its texture is the metadata's file name (or the
-    // plist's name with .png) beside the plist. False, with one log line, when it cannot be read.
-    // A frame lying outside the texture is skipped with a log line; aliases name the same frame;
-    // a frame name loaded again (from any sheet) is replaced.
-    bool addSpriteFramesWithFile(const std::string& plist);
+    // plist's name with .png) beside the plist. False, with one log line (also given in `error`
+    // when there is one), when it cannot be read. A frame lying outside the texture is skipped
+    // with a log line; aliases name the same frame; a frame name loaded again (from any sheet) is
+    // replaced.
+    bool addSpriteFramesWithFile(const std::string& plist, std::string* error = nullptr);
     // Whether the file the name resolves to now has been loaded.
     bool isSpriteFramesWithFileLoaded(const std::string& plist) const;
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);

@@ -5,11 +5,6 @@
 
 namespace engine {
 
-struct GLContextAttrs {
-    int redBits = 8, greenBits = 8, blueBits = 8, alphaBits = 8, depthBits = 24, stencilBits = 8;
-    int multisamplingCount = 0;  // samples per pixel; 0 turns multisampling off
-};
-
 // The game's application object: created once by the launcher, which calls the life-cycle hooks.
 class Application {
 public:
@@ -17,14 +12,10 @@ public:
     virtual ~Application();
     static Application* getInstance();
 
-    virtual void initGLContextAttrs() {}
     // False stops the launch (the launcher exits with an error).
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() = 0;
     virtual void applicationWillEnterForeground() = 0;
-
-    static void setGLContextAttrs(const GLContextAttrs& attrs);
-    static GLContextAttrs getGLContextAttrs();
 
     // Two-letter language code of the device ("en"); set by the launcher.
     std::string getCurrentLanguageCode() const { return _languageCode; }
@@ -38,11 +29,14 @@ public:
     const std::vector<std::string>& getOpenedURLs() const { return _openedURLs; }
     // Headless runs record addresses without launching a browser.
     void setOpenURLEnabled(bool enabled) { _openURLEnabled = enabled; }
+    // Tests: every address fails to open, as when no browser can be started.
+    void setOpenURLFailing(bool failing) { _openURLFailing = failing; }
 
 private:
     std::string _languageCode = "en";
     std::vector<std::string> _openedURLs;
     bool _openURLEnabled = true;
+    bool _openURLFailing = false;
 };
 
 }  // namespace engine

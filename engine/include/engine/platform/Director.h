@@ -67,6 +67,10 @@ public:
     // out to black over the first half, swaps, and fades the new one in over the second half.
     // At the swap the new scene enters and the old one exits and is cleaned up.
     void runWithScene(Scene* scene);
+    // A node drawn over every scene and kept across scene changes (a short notice to the
+    // player); null removes it.
+    void setOverlay(Node* node);
+    Node* getOverlay() const { return _overlay.get(); }
     void replaceScene(Scene* scene);
     void replaceScene(Scene* scene, float fadeSeconds);
     Scene* getRunningScene() const { return _runningScene.get(); }
@@ -115,6 +119,7 @@ private:
 
     RefPtr<Scene> _runningScene;
     RefPtr<Scene> _pendingScene;
+    RefPtr<Node> _overlay;
     float _transitionTime = 0;      // remaining seconds of the fade
     float _transitionDuration = 0;  // whole fade, out then in
     bool _transitionSwapped = false;

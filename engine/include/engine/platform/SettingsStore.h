@@ -9,10 +9,25 @@
 
 namespace engine {
 
+// Why the store keeps nothing new at the moment. None while every write lands.
+enum class SaveProblem {
+    None,
+    NotWritable,   // the folder or the file is read-only
+    DiskFull,
+    NewerVersion,  // written by a newer version of the game: read, never written
+    Unusable,      // no file can be kept there (a folder in its place, no data folder)
+    WriteFailed,   // any other failed write
+};
+
+// A short English reason for logs and reports ("disk full").
+const char* describeSaveProblem(SaveProblem problem);
+
 // The key/value settings store: booleans, integers and byte blobs in one SQLite file. Every
 // write is its own durable transaction, so a killed process leaves each record old or new.
-// A file that is not a valid store is moved aside (kept, with its -wal file) and a fresh store
-// is started, with one line on stderr.
+// A store that cannot be written is opened read-only, so what it holds can still be read. A
+// damaged store has its index rebuilt, or every readable record copied into a fresh store,
+// the damaged file kept aside (".broken-N", with its -wal file); a file that is not a store at
+// all is moved aside the same way. Each outcome is one line on stderr.
 class SettingsStore {
 public:
     // The process-wide store. Opens lazily at the path set with setPath (or a file in
@@ -39,7 +54,12 @@ public:
     bool setIntegerForKey(const std::string& key, int value);
     bool setDataForKey(const std::string& key, const Data& value);
 
-    using Value = std::variant<bool, int, Data>;
+    // Adds to the stored integer (0 when there is none) inside the write's transaction, held at
+    // the int limits: two copies of the game adding coins to one store both keep theirs.
+    struct Addition {
+        int amount = 0;
+    };
+    using Value = std::variant<bool, int, Data, Addition>;
     struct Entry {
         std::string key;
         Value value;
@@ -50,11 +70,16 @@ public:
 
     bool hasKey(const std::string& key);
     void deleteKey(const std::string& key);
-    // Kept for callers that expect it: writes are already durable.
-    void flush() {}
 
     const std::string& getPath() const { return _path; }
+    // Something could be read (the store is open, perhaps read-only).
     bool isOpen() const;
+    // Why writes do not land now: set at opening or by the last write that failed, cleared by
+    // the next write that lands.
+    SaveProblem saveProblem() const;
+    bool isSaving() const { return saveProblem() == SaveProblem::None; }
+    // Records copied out of a damaged store when it was opened; -1 when it was not damaged.
+    int recoveredRecords() const;
 
 private:
     struct Impl;

@@ -21,7 +21,8 @@ public:
     // SDL refuses it. Needs no window and no SDL_Init.
     static std::unique_ptr<Renderer> createOffscreen(int width, int height);
     // Draws into an SDL window (an SDL_Window*, which must outlive the renderer): accelerated
-    // with vsync when possible, else in software. Null (and one log line) when neither works.
+    // with vsync when a GPU draws, else in software (SDL_RENDER_DRIVER overrides). Null (and
+    // one log line) when neither works.
     static std::unique_ptr<Renderer> createForWindow(void* sdlWindow);
     ~Renderer();
 
@@ -60,7 +61,6 @@ private:
     explicit Renderer(std::unique_ptr<Impl> impl);
     void visitNode(Node* node, const AffineTransform& parentToWorld);
     std::unique_ptr<Impl> _impl;
-    uint32_t _priorityCounter = 0;
 };
 
 }  // namespace engine

@@ -91,8 +91,9 @@ public:
     // Null, with one log line naming the file and the fault, when the map is malformed: not
     // well-formed XML, infinite or not orthogonal, a number that is not one as a whole, a layer
     // layers over 4096 x 4096 cells in all, data that does not give exactly width x height gids, a gid
-    // beyond every tileset, or a tileset image that cannot be loaded.
-    static TileMap* create(const std::string& tmxFile);
+    // beyond every tileset, or a tileset image that cannot be loaded. The fault ("file: what")
+    // is also given in `error` when there is one.
+    static TileMap* create(const std::string& tmxFile, std::string* error = nullptr);
 
     Size getMapSize() const { return _mapSize; }    // in cells
     Size getTileSize() const { return _tileSize; }  // in points
@@ -102,11 +103,8 @@ public:
     const std::vector<std::unique_ptr<TileMapObjectGroup>>& getObjectGroups() const { return _groups; }
     const ValueMap& getProperties() const { return _properties; }
 
-    // Internal: the reader's last error, for --check and tests ("file: what").
-    static const std::string& lastError();
-
 protected:
-    bool initWithFile(const std::string& tmxFile);
+    bool initWithFile(const std::string& tmxFile, std::string& error);
 
 private:
     bool build(const TmxMap& map, const TileSource& tiles, std::string& error);

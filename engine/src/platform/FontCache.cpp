@@ -1,4 +1,4 @@
-#include "scene/FontCache.h"
+#include "platform/FontCache.h"
 
 #include <SDL_ttf.h>
 

@@ -1,12 +1,10 @@
+// Input events routed to the engine: touches in design points, the background once.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
+#include <vector>
 
 #include "InputRouter.h"
-#include "InputScript.h"
-#include "Language.h"
-#include "Options.h"
 #include "engine/base/RefPtr.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
@@ -17,83 +15,6 @@
 namespace {
 
 using leapling::InputEvent;
-
-TEST(LauncherLanguage, FirstNonEmptyVariableDecides) {
-    struct Case {
-        std::map<std::string, std::string> environment;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {{}, "en"},
-        {{{"LANG", "de_DE.UTF-8"}}, "de"},
-        {{{"LANGUAGE", "fr:en"}, {"LANG", "de_DE.UTF-8"}}, "fr"},
-        {{{"LANGUAGE", ""}, {"LC_ALL", "ES_es"}, {"LANG", "de_DE"}}, "es"},
-        {{{"LC_MESSAGES", "it_IT"}, {"LANG", "de_DE"}}, "it"},
-        {{{"LC_ALL", "C"}, {"LANG", "de_DE"}}, "en"},
-        {{{"LC_ALL", "C.UTF-8"}}, "en"},
-        {{{"LANG", "POSIX"}}, "en"},
-        {{{"LANG", "1x"}}, "en"},
-    };
-    for (const Case& c : cases) {
-        const auto lookup = [&c](const char* name) -> const char* {
-            const auto found = c.environment.find(name);
-            return found == c.environment.end() ? nullptr : found->second.c_str();
-        };
-        EXPECT_EQ(leapling::languageFromEnvironment(lookup), c.expected);
-    }
-}
-
-TEST(LauncherOptions, ValuesAreParsedInBothSpellings) {
-    const auto parsed = leapling::parseOptions({"--window=640x480", "--level", "2:3", "--lang", "PT_br",
-                                                "--frames=0", "--headless", "--report", "r.json"});
-    ASSERT_EQ(parsed.error, "");
-    const leapling::LauncherOptions& o = parsed.options;
-    EXPECT_EQ(o.windowWidth, 640);
-    EXPECT_EQ(o.windowHeight, 480);
-    EXPECT_EQ(o.launch.world, 2);
-    EXPECT_EQ(o.launch.level, 3);
-    EXPECT_EQ(o.launch.language, "pt");
-    EXPECT_EQ(o.frames, 0);
-    EXPECT_TRUE(o.launch.headless);
-    EXPECT_EQ(o.report, "r.json");
-    EXPECT_FALSE(leapling::parseOptions({}).options.frames.has_value());
-    EXPECT_NE(leapling::parseOptions({"--headless=yes"}).error, "");
-    EXPECT_NE(leapling::parseOptions({"--frames", "5x"}).error, "");
-}
-
-TEST(InputScriptText, RecordedLinesReadBackTheSame) {
-    std::vector<leapling::TimedInputEvent> events = {
-        {0, InputEvent(InputEvent::Type::KEY_DOWN, engine::KeyCode::KEY_ESCAPE)},
-        {3, InputEvent(InputEvent::Type::TOUCH_DOWN)},
-        {3, InputEvent(InputEvent::Type::KEY_UP, engine::KeyCode::KEY_SPACE)},
-        {9, InputEvent(InputEvent::Type::BACKGROUND)},
-        {12, InputEvent(InputEvent::Type::QUIT)},
-    };
-    events[1].event.touchId = 2;
-    events[1].event.fx = 0.1f + 1e-8f;  // a float with no short decimal of its own
-    events[1].event.fy = 1;
-    std::string text;
-    for (const auto& event : events) text += leapling::formatScriptLine(event) + "\n";
-    const auto parsed = leapling::parseInputScript(text, "recorded.txt");
-    ASSERT_EQ(parsed.error, "");
-    ASSERT_EQ(parsed.events.size(), events.size());
-    for (size_t i = 0; i < events.size(); ++i) {
-        EXPECT_EQ(parsed.events[i].frame, events[i].frame) << text;
-        EXPECT_EQ(parsed.events[i].event.type, events[i].event.type) << text;
-        EXPECT_EQ(parsed.events[i].event.key, events[i].event.key) << text;
-        EXPECT_EQ(parsed.events[i].event.touchId, events[i].event.touchId) << text;
-        EXPECT_EQ(parsed.events[i].event.fx, events[i].event.fx) << text;
-        EXPECT_EQ(parsed.events[i].event.fy, events[i].event.fy) << text;
-    }
-}
-
-TEST(InputScriptText, EventsAreOrderedByFrameKeepingTheFileOrderWithinOne) {
-    const auto parsed = leapling::parseInputScript("5 key-down a\n2 key-down d\n5 key-up a\n", "s.txt");
-    ASSERT_EQ(parsed.events.size(), 3u);
-    EXPECT_EQ(parsed.events[0].event.key, engine::KeyCode::KEY_D);
-    EXPECT_EQ(parsed.events[1].event.type, InputEvent::Type::KEY_DOWN);
-    EXPECT_EQ(parsed.events[2].event.type, InputEvent::Type::KEY_UP);
-}
 
 class CountingApplication : public engine::Application {
 public:
