@@ -109,7 +109,7 @@ void HUD::fitTopRow() {
     const float left = coinIcon->getPositionX() - 0.5f * width(coinIcon) * iconScale;
     const float rowWidth = frame.visible.width - left;
     topRowScale = std::min(frame.narrowScale, ScreenFrame::fitScale(engine::Size(rowWidth, 1),
-                                                                   engine::Size(frame.safe.size.width, 1)));
+                                                                    engine::Size(frame.safe.size.width, 1)));
     engine::Node* group = frame.cornerGroup(engine::Vec2(1, 1), topRowScale);
     topRow->setScale(group->getScale());
     topRow->setPosition(group->getPosition());

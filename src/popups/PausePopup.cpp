@@ -21,8 +21,9 @@ PausePopup::PausePopup(LevelHandOver* scene, int world, int level) : Popup(scene
                                         [this](engine::Ref* sender) { resumeGameCallback(sender); }));
     addNavigableButton(panel->addButton(Localization::getLocalizedString("restart_button"),
                                         [this](engine::Ref* sender) { restartGameCallback(sender); }));
-    addNavigableButton(panel->addButton(Localization::getLocalizedString("main_menu_button"),
-                                        [this](engine::Ref* sender) { exitToLevelSelectViewCallback(sender); }));
+    addNavigableButton(
+        panel->addButton(Localization::getLocalizedString("main_menu_button"),
+                         [this](engine::Ref* sender) { exitToLevelSelectViewCallback(sender); }));
     musicButton = addMusicSwitch([this](engine::Ref* sender) { toggleMusicCallback(sender); });
     fxButton = addFxSwitch([this](engine::Ref* sender) { toggleFxCallback(sender); });
     tintSelectedImage(musicButton);

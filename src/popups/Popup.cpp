@@ -8,8 +8,8 @@
 #include "engine/platform/Director.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Menu.h"
-#include "scenes/AudioSwitches.h"
 #include "popups/PopupPanel.h"
+#include "scenes/AudioSwitches.h"
 #include "scenes/SceneFlow.h"
 #include "util/Utility.h"
 
@@ -75,7 +75,8 @@ bool Popup::leaveOnce() {
 }
 
 void Popup::toggleMusicCallback(engine::Ref*) {
-    toggleMusicSwitch(musicButton, AudioPlayer::pauseMusic, [this] { AudioPlayer::resumeMusicForWorld(world); });
+    toggleMusicSwitch(musicButton, AudioPlayer::pauseMusic,
+                      [this] { AudioPlayer::resumeMusicForWorld(world); });
 }
 
 void Popup::toggleFxCallback(engine::Ref*) { toggleFxSwitch(fxButton); }

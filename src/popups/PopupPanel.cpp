@@ -77,7 +77,8 @@ void PopupPanel::addRow(engine::Node* node) {
     addChild(node, 1);
 }
 
-engine::MenuItemLabel* PopupPanel::addButton(const std::string& text, const engine::MenuItem::Callback& callback) {
+engine::MenuItemLabel* PopupPanel::addButton(const std::string& text,
+                                             const engine::MenuItem::Callback& callback) {
     engine::Label* label = makeLabel(text, Constants::getInstance().buttonFont, buttonSize());
     if (label == nullptr) return nullptr;
     // The face holds the plate (added by layout, once the widest text is known) behind the text.

@@ -35,9 +35,9 @@ public:
 private:
     PopupPanel() = default;
     struct Row {
-        engine::Node* node = nullptr;                  // a label or other node, or null
-        std::vector<engine::MenuItem*> buttons;        // or a row of buttons
-        bool plate = false;                            // a text button on a plate
+        engine::Node* node = nullptr;            // a label or other node, or null
+        std::vector<engine::MenuItem*> buttons;  // or a row of buttons
+        bool plate = false;                      // a text button on a plate
     };
     float rowWidth(const Row& row) const;
     float rowHeight(const Row& row) const;

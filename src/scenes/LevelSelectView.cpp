@@ -111,7 +111,8 @@ std::vector<std::string> LevelSelectView::tileIcons() const {
     if (isOverview(page)) {
         for (const auto& [index, world] : config.getWorldOverview()) icons.push_back(world.level_select_icon);
     } else {
-        for (const LevelConfig& level : config.getWorldConfig(page).levels) icons.push_back(level.level_select_icon);
+        for (const LevelConfig& level : config.getWorldConfig(page).levels)
+            icons.push_back(level.level_select_icon);
     }
     return icons;
 }
@@ -128,14 +129,17 @@ LevelSelectView::Grid LevelSelectView::gridFor(const engine::Size& tile, size_t 
     const float pitchX = tilePitch * tile.width * grid.scale;
     // Room under each tile for its stars.
     const float pitchY = (tile.height + 0.45f * tile.height) * grid.scale;
-    grid.area = engine::Rect(frame.safe.getMinX(), bottom, frame.safe.size.width, std::max(pitchY, top - bottom));
-    int columns = std::max(1, static_cast<int>((grid.area.size.width + (pitchX - tile.width * grid.scale)) / pitchX));
+    grid.area =
+        engine::Rect(frame.safe.getMinX(), bottom, frame.safe.size.width, std::max(pitchY, top - bottom));
+    int columns =
+        std::max(1, static_cast<int>((grid.area.size.width + (pitchX - tile.width * grid.scale)) / pitchX));
     const int rows = std::max(1, static_cast<int>(grid.area.size.height / pitchY));
     if (static_cast<size_t>(columns * rows) < count) {
         // Room at both sides for the arrows that turn the screens.
         grid.area.origin.x += unit;
         grid.area.size.width = std::max(pitchX, grid.area.size.width - 2 * unit);
-        columns = std::max(1, static_cast<int>((grid.area.size.width + (pitchX - tile.width * grid.scale)) / pitchX));
+        columns = std::max(
+            1, static_cast<int>((grid.area.size.width + (pitchX - tile.width * grid.scale)) / pitchX));
     }
     grid.columns = columns;
     grid.rows = rows;
@@ -159,26 +163,28 @@ void LevelSelectView::showTiles() {
     const int shown = std::min(perScreen, static_cast<int>(icons.size()) - first);
     const int usedRows = (shown + grid.columns - 1) / grid.columns;
     // The block of rows stands in the middle of its area, each row centred on its own.
-    const float blockTop =
-        grid.area.getMidY() + 0.5f * grid.pitch.height * static_cast<float>(usedRows);
+    const float blockTop = grid.area.getMidY() + 0.5f * grid.pitch.height * static_cast<float>(usedRows);
     for (int k = 0; k < shown; ++k) {
         const int index = first + k;
         const int row = k / grid.columns;
         const int inRow = std::min(grid.columns, shown - row * grid.columns);
         const float rowLeft = grid.area.getMidX() - 0.5f * grid.pitch.width * static_cast<float>(inRow);
         const float x = rowLeft + grid.pitch.width * (static_cast<float>(k % grid.columns) + 0.5f);
-        const float y = blockTop - grid.pitch.height * static_cast<float>(row) - 0.5f * tileSize.height * grid.scale;
-        const bool unlocked = isOverview(page) ? data.isWorldUnlocked(index) : data.isLevelUnlocked(page, index);
+        const float y =
+            blockTop - grid.pitch.height * static_cast<float>(row) - 0.5f * tileSize.height * grid.scale;
+        const bool unlocked =
+            isOverview(page) ? data.isWorldUnlocked(index) : data.isLevelUnlocked(page, index);
         engine::MenuItemSprite* button = Utility::addSpriteButton(
-            unlocked ? icons[static_cast<size_t>(index)] : Constants::getInstance().lockSprite, engine::Vec2(x, y),
-            [this, index](engine::Ref* sender) { menuTouchCallback(sender, index); });
+            unlocked ? icons[static_cast<size_t>(index)] : Constants::getInstance().lockSprite,
+            engine::Vec2(x, y), [this, index](engine::Ref* sender) { menuTouchCallback(sender, index); });
         if (button == nullptr) continue;
         button->setScale(grid.scale);
         tintSelectedImage(button);
         menu->addChild(button);
         engine::Node* stars = engine::Node::create();
         addChild(stars);
-        if (unlocked && !isOverview(page)) addStars(stars, index, button->getContentSize().width * grid.scale);
+        if (unlocked && !isOverview(page))
+            addStars(stars, index, button->getContentSize().width * grid.scale);
         stars->setPosition(x, y - 0.5f * button->getContentSize().height * grid.scale);
         stars->runAction(engine::FadeIn::create(pageFadeSeconds));
     }
@@ -193,9 +199,9 @@ void LevelSelectView::addScreenArrows(const Grid& grid) {
     const float unit = static_cast<float>(Constants::getOffset());
     for (const int step : {-1, 1}) {
         if (screen + step < 0 || screen + step >= screenCount) continue;
-        engine::MenuItemSprite* arrow = Utility::addSpriteButton(
-            Constants::getInstance().arrowUpSprite, engine::Vec2::ZERO,
-            [this, step](engine::Ref*) { turnScreen(step); });
+        engine::MenuItemSprite* arrow =
+            Utility::addSpriteButton(Constants::getInstance().arrowUpSprite, engine::Vec2::ZERO,
+                                     [this, step](engine::Ref*) { turnScreen(step); });
         if (arrow == nullptr) continue;
         arrow->setRotation(static_cast<float>(90 * step));
         const float size = std::max(arrow->getContentSize().width, arrow->getContentSize().height);

@@ -6,8 +6,8 @@
 #include "config/Constants.h"
 #include "config/GameConfig.h"
 #include "config/Localization.h"
-#include "engine/platform/Application.h"
 #include "engine/actions/Actions.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
@@ -44,9 +44,9 @@ bool MainView::init() {
     menu = engine::Menu::create();
     menu->setPosition(engine::Vec2::ZERO);
     addChild(menu, 2);
-    engine::MenuItemSprite* play =
-        Utility::addSpriteButton(names.playButtonSprite, engine::Vec2(0.5f * frame.visible.width, 0.5f * frame.visible.height),
-                                 [this](engine::Ref* sender) { menuPlayCallback(sender); });
+    engine::MenuItemSprite* play = Utility::addSpriteButton(
+        names.playButtonSprite, engine::Vec2(0.5f * frame.visible.width, 0.5f * frame.visible.height),
+        [this](engine::Ref* sender) { menuPlayCallback(sender); });
     tintSelectedImage(play);
     if (play != nullptr) play->setScale(frame.narrowScale);
     menu->addChild(play);
@@ -55,8 +55,9 @@ bool MainView::init() {
     // top-left one; both keep the safe margin and shrink on narrow windows.
     corner = frame.cornerGroup(engine::Vec2(1, 0), frame.narrowScale);
     addChild(corner, 2);
-    engine::MenuItemSprite* settings = Utility::addSpriteButton(
-        names.settingsButtonSprite, engine::Vec2::ZERO, [this](engine::Ref* sender) { menuSettingsCallback(sender); });
+    engine::MenuItemSprite* settings =
+        Utility::addSpriteButton(names.settingsButtonSprite, engine::Vec2::ZERO,
+                                 [this](engine::Ref* sender) { menuSettingsCallback(sender); });
     tintSelectedImage(settings);
     const float top = settings != nullptr ? placeInCorner(settings, 0) : 0;
     addSharingButtons(top);
@@ -88,7 +89,8 @@ void MainView::addTitle(float playTop) {
     title = engine::Sprite::createWithSpriteFrameName(titleLogoFrame);
     if (title == nullptr) {
         MainSceneConfig* config = GameConfig::getInstance().getMainSceneConfig();
-        auto* label = Utility::addLabel(Localization::getLocalizedString(config->title), Constants::getInstance().titleFont,
+        auto* label = Utility::addLabel(Localization::getLocalizedString(config->title),
+                                        Constants::getInstance().titleFont,
                                         static_cast<float>(Constants::getOffset()), config->font_color);
         if (label == nullptr) return;
         label->setAlignment(engine::TextHAlignment::CENTER);
@@ -148,7 +150,8 @@ void MainView::addBalance() {
     balanceLabel = Utility::addLabel(Utility::numberToString(Gamedata::getInstance().getPlayerTotalCash()),
                                      Constants::getInstance().font1, std::max(14.0f, 0.45f * offset),
                                      GameConfig::getInstance().getMainSceneConfig()->font_color);
-    const float rowHeight = std::max(iconHeight, balanceLabel != nullptr ? balanceLabel->getContentSize().height : 0);
+    const float rowHeight =
+        std::max(iconHeight, balanceLabel != nullptr ? balanceLabel->getContentSize().height : 0);
     const float top = frame.visible.height;
     const float pad = 0.08f * offset;
     if (balanceIcon != nullptr) {
@@ -171,28 +174,30 @@ void MainView::showReward(int index, int amount) {
         showBalance();
         return;
     }
-    engine::Label* flying = Utility::addLabel("+" + Utility::numberToString(amount), Constants::getInstance().font1,
-                                              0.4f * static_cast<float>(Constants::getOffset()),
-                                              GameConfig::getInstance().getMainSceneConfig()->font_color);
+    engine::Label* flying =
+        Utility::addLabel("+" + Utility::numberToString(amount), Constants::getInstance().font1,
+                          0.4f * static_cast<float>(Constants::getOffset()),
+                          GameConfig::getInstance().getMainSceneConfig()->font_color);
     if (flying == nullptr) {
         showBalance();
         return;
     }
     flying->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     addTextBacking(flying, 0.05f * static_cast<float>(Constants::getOffset()));
-    const engine::Vec2 from = convertToNodeSpace(button->getParent()->convertToWorldSpace(button->getPosition()));
+    const engine::Vec2 from =
+        convertToNodeSpace(button->getParent()->convertToWorldSpace(button->getPosition()));
     const engine::Vec2 to = convertToNodeSpace(balanceLabel->getParent()->convertToWorldSpace(
         balanceLabel->getPosition() +
         engine::Vec2(balanceLabel->getContentSize().width / 2, balanceLabel->getContentSize().height / 2)));
     flying->setPosition(from);
     flying->setName("reward");
     addChild(flying, 4);
-    flying->runAction(engine::Sequence::create(
-        {engine::MoveTo::create(0.6f, to), engine::CallFunc::create([this] {
-             showBalance();
-             AudioPlayer::playFx(coinSound);
-         }),
-         engine::RemoveSelf::create()}));
+    flying->runAction(
+        engine::Sequence::create({engine::MoveTo::create(0.6f, to), engine::CallFunc::create([this] {
+                                      showBalance();
+                                      AudioPlayer::playFx(coinSound);
+                                  }),
+                                  engine::RemoveSelf::create()}));
 }
 
 void MainView::showBalance() {

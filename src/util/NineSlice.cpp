@@ -20,7 +20,8 @@ engine::Node* createNineSlice(const std::string& frameName, const engine::Size& 
     if (frame->isRotated()) {
         engine::Sprite* whole = engine::Sprite::createWithSpriteFrame(frame);
         whole->setAnchorPoint(engine::Vec2::ZERO);
-        whole->setScale(size.width / whole->getContentSize().width, size.height / whole->getContentSize().height);
+        whole->setScale(size.width / whole->getContentSize().width,
+                        size.height / whole->getContentSize().height);
         node->addChild(whole);
         return node;
     }

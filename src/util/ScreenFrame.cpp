@@ -21,8 +21,9 @@ ScreenFrame ScreenFrame::current() {
     ScreenFrame frame;
     frame.visible = engine::Director::getInstance().getVisibleSize();
     frame.margin = std::max(2.0f, marginUnits * static_cast<float>(Constants::getOffset()));
-    frame.safe = engine::Rect(frame.margin, frame.margin, std::max(0.0f, frame.visible.width - 2 * frame.margin),
-                              std::max(0.0f, frame.visible.height - 2 * frame.margin));
+    frame.safe =
+        engine::Rect(frame.margin, frame.margin, std::max(0.0f, frame.visible.width - 2 * frame.margin),
+                     std::max(0.0f, frame.visible.height - 2 * frame.margin));
     if (frame.visible.height > 0)
         frame.narrowScale = std::min(1.0f, frame.visible.width / (narrowestFullWidth * frame.visible.height));
     return frame;

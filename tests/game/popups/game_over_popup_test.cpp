@@ -42,8 +42,9 @@ protected:
         std::vector<bool> earned;
         for (const engine::Sprite* star : popup->getStars()) {
             EXPECT_TRUE(star->isVisible());
-            earned.push_back(star->getSpriteFrame() == engine::SpriteFrameCache::getInstance().getSpriteFrameByName(
-                                                           Constants::getInstance().starSprite));
+            earned.push_back(star->getSpriteFrame() ==
+                             engine::SpriteFrameCache::getInstance().getSpriteFrameByName(
+                                 Constants::getInstance().starSprite));
         }
         return earned;
     }

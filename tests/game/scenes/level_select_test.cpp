@@ -40,8 +40,9 @@ protected:
         return {};
     }
     static bool showsStar(const engine::Sprite* star) {
-        return star != nullptr && star->getSpriteFrame() == engine::SpriteFrameCache::getInstance().getSpriteFrameByName(
-                                                                Constants::getInstance().starSprite);
+        return star != nullptr &&
+               star->getSpriteFrame() == engine::SpriteFrameCache::getInstance().getSpriteFrameByName(
+                                             Constants::getInstance().starSprite);
     }
     static const std::string& lock() { return Constants::getInstance().lockSprite; }
 };

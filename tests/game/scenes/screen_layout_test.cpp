@@ -5,9 +5,9 @@
 
 #include "config/GameConfig.h"
 #include "config/Localization.h"
+#include "engine/platform/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
-#include "engine/platform/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/ScrollView.h"
 #include "engine/scene/Sprite.h"
@@ -235,10 +235,10 @@ TEST_P(ScreenShapesTest, EveryScreenFitsAndNoButtonsOverlap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenShapesTest,
-                         ::testing::Values(engine::Size(480, 320), engine::Size(800, 600), engine::Size(1024, 600),
-                                           engine::Size(1280, 720), engine::Size(1920, 1080),
-                                           engine::Size(2560, 1080), engine::Size(700, 900),
-                                           engine::Size(600, 1000)),
+                         ::testing::Values(engine::Size(480, 320), engine::Size(800, 600),
+                                           engine::Size(1024, 600), engine::Size(1280, 720),
+                                           engine::Size(1920, 1080), engine::Size(2560, 1080),
+                                           engine::Size(700, 900), engine::Size(600, 1000)),
                          [](const ::testing::TestParamInfo<engine::Size>& info) {
                              return std::to_string(static_cast<int>(info.param.width)) + "x" +
                                     std::to_string(static_cast<int>(info.param.height));
