@@ -22,7 +22,7 @@ class ObjectPropertiesTest : public LevelHarness {
 protected:
     void SetUp() override {
         LevelHarness::SetUp();
-        start();
+        ASSERT_NE(start(), nullptr);
         step(10);
         player()->setHit(protectedForever);
     }
