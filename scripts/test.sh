@@ -33,3 +33,4 @@ ctest --test-dir "$clang_build" --output-on-failure -j "$(nproc)" --timeout 300
 "$root/scripts/fuzz.sh" 8 "$clang_build"
 # A share of the thousand kills (scripts/kill-test.sh runs them all).
 "$root/scripts/kill-test.sh" 24 "$build" 2>/dev/null
+"$root/scripts/disk-full-test.sh" "$build"

@@ -1,13 +1,16 @@
 /* Preloaded into the game by scripts/kill-test.sh and scripts/disk-full-test.sh: counts every
  * write and fsync on the settings store's files (settings.db, -wal, -shm, -journal) and, at the
  * chosen one, kills the process before it, kills it half-way through a write (a torn write), or
- * fails it and every later one as a full disk does.
- *   LEAPLING_FAULT        kill | torn | full | count
+ * fails it and every later one as a full disk does. "readonly" refuses to open the store's files
+ * for writing and says no folder is writable, as a read-only data folder does (for root too).
+ *   LEAPLING_FAULT        kill | torn | full | readonly | count
  *   LEAPLING_FAULT_AT     the 1-based number of the call to act on (kill, torn, full)
  *   LEAPLING_FAULT_COUNT  file that gets the number of calls when the process exits (count) */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
+#include <fcntl.h>
+#include <stdarg.h>
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -86,6 +89,41 @@ int fdatasync(int fd) {
         return -1;
     }
     return real(fd);
+}
+
+static int refused(const char* path, int flags) {
+    return strcmp(mode(), "readonly") == 0 && path && strstr(path, "settings.db") &&
+           (flags & (O_WRONLY | O_RDWR | O_CREAT));
+}
+
+#define OPEN_WRAPPER(name)                                                   \
+    int name(const char* path, int flags, ...) {                             \
+        static int (*real)(const char*, int, ...);                           \
+        if (!real) real = (int (*)(const char*, int, ...))dlsym(RTLD_NEXT, #name); \
+        mode_t permissions = 0;                                              \
+        if (flags & O_CREAT) {                                               \
+            va_list args;                                                    \
+            va_start(args, flags);                                           \
+            permissions = (mode_t)va_arg(args, int);                         \
+            va_end(args);                                                    \
+        }                                                                    \
+        if (refused(path, flags)) {                                          \
+            errno = EACCES;                                                  \
+            return -1;                                                       \
+        }                                                                    \
+        return real(path, flags, permissions);                               \
+    }
+OPEN_WRAPPER(open)
+OPEN_WRAPPER(open64)
+
+int access(const char* path, int how) {
+    static int (*real)(const char*, int);
+    if (!real) real = (int (*)(const char*, int))dlsym(RTLD_NEXT, "access");
+    if (strcmp(mode(), "readonly") == 0 && (how & W_OK)) {
+        errno = EACCES;
+        return -1;
+    }
+    return real(path, how);
 }
 
 __attribute__((destructor)) static void reportCount(void) {
