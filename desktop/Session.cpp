@@ -134,10 +134,8 @@ int runSession(const LauncherOptions& options, std::vector<TimedInputEvent> scri
         session.sdlStarted = SDL_Init(SDL_INIT_VIDEO) == 0;
         return runContentCheck(options.launch);
     }
-    // As on a phone: the application exists, and says what it wants of the screen, before the
-    // screen does.
+    // As on a phone: the application exists before the screen does.
     if (!options.demo) session.application = createGameApplication(options.launch);
-    if (session.application) session.application->initGLContextAttrs();
     if (const std::string error = openScreen(options, session); !error.empty())
         return fail(EXIT_CONTENT, error);
     std::string error;

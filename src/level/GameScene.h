@@ -1,12 +1,15 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "config/ControlActions.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/ValueMap.h"
 #include "engine/scene/Layer.h"
+#include "level/LevelHandOver.h"
 #include "objects/LevelContext.h"
 
 namespace engine {
@@ -32,15 +35,8 @@ class Popup;
 //
 // The layer owns nothing directly: every node is a child in the scene graph, and the pointer
 // members are non-owning references to such children.
-class GameScene : public engine::Layer, public LevelContext {
+class GameScene : public engine::Layer, public LevelContext, public LevelHandOver {
 public:
-    // Why a popup hands control back.
-    enum ResumeTypeEnum : int32_t {
-        REVIVE_BOUGHT = 0,
-        RESUME_AFTER_PAUSE = 1,
-        GAME_OVER = 2,
-        START_AFTER_LEVEL_INFO = 3,
-    };
     // How the level stands, for reports and the popups.
     enum class OutcomeEnum { PLAYING, WON, LOST };
 
@@ -85,7 +81,8 @@ public:
 
     // Hand-overs from the popups and the application.
     void menuPauseCallback(engine::Ref* sender);
-    void resumeSceneCallback(ResumeTypeEnum type);
+    void resumeSceneCallback(ResumeTypeEnum type) override;
+    bool hasStarted() const override { return isUpdateScheduled(); }
     void resumeReviveGame();
     void dissmisLevelinfoCallback();
     virtual void applicationDidEnterBackground();
@@ -131,6 +128,9 @@ protected:
     GameScene() = default;
     bool init() override;
     void initInput();
+    // The touch band (0 to 3) of a fraction of the visible width.
+    static size_t bandForFraction(float fraction);
+    void handleControl(ControlActionEnum action, bool moved);
     void initPauseButton();
     void initCrashRectangle();
     void initEffectSprites();
@@ -184,5 +184,7 @@ protected:
     OutcomeEnum outcome = OutcomeEnum::PLAYING;
     bool levelEnded = false;  // a level ends once: its money and stars are saved once
     std::string mapFile;
+    // What each touch band does, read from the controls once.
+    std::array<ControlActionEnum, 4> bandActions{};
     std::string loadError;  // why the level was refused
 };

@@ -1,8 +1,8 @@
 #include "config/Constants.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/TileMap.h"
-#include "objects/LevelContext.h"
 #include "objects/Bullet.h"
+#include "objects/LevelContext.h"
 #include "objects/Player.h"
 #include "objects/Prototypes.h"
 #include "objects/TileHelper.h"
@@ -37,7 +37,7 @@ void Player::defaultCollisionCallback(const CollisionTile& tile, const engine::R
     desiredPosition.x += onTheLeft ? overlap.size.width : -overlap.size.width;
 }
 
-bool Player::canBreakFloor() const { return additionalButton == Constants::getInstance().downAction; }
+bool Player::canBreakFloor() const { return extraAction == ExtraActionEnum::DOWN; }
 
 bool Player::checkInteractionObjectCollision(const engine::Vec2& origin, const engine::Vec2& cell) {
     if (levelContext == nullptr || levelContext->getTileMap() == nullptr) return false;
