@@ -3,7 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
+#include "AllocationCount.h"
 #include "ScriptRecorder.h"
 #include "engine/platform/Director.h"
 #include "engine/render/Renderer.h"
@@ -12,16 +15,14 @@ namespace leapling {
 
 namespace {
 
-// After a stall (a breakpoint, a dragged window) the game skips ahead at most this much rather
-// than running hundreds of frames to catch up.
-constexpr double MAX_CATCH_UP_SECONDS = 0.25;
+void sleepFor(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+}  // namespace
 
 double secondsNow() {
     return static_cast<double>(SDL_GetPerformanceCounter()) /
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
-
-}  // namespace
 
 FrameLoop::FrameLoop(LoopSettings settings, engine::Renderer& renderer, InputRouter& router,
                      ScriptRecorder* recorder)
@@ -47,27 +48,35 @@ void FrameLoop::runHeadless() {
 
 void FrameLoop::runWindowed() {
     auto& director = engine::Director::getInstance();
-    double previous = secondsNow(), due = 0;
+    double due = secondsNow();
     while (!limitReached() && pollSystemEvents()) {
         const double now = secondsNow();
-        due += std::min(now - previous, MAX_CATCH_UP_SECONDS);
-        previous = now;
-        const double interval = director.getAnimationInterval();
-        bool stepped = false;
-        while (due >= interval && !limitReached()) {
+        const FramePacing pacing = paceFrame(now, due, director.getAnimationInterval());
+        if (pacing.steps == 0) {
+            // Sleeping, not polling: an idle screen costs next to nothing between its frames.
+            sleepFor(pacing.nextDue - now);
+            continue;
+        }
+        due = pacing.nextDue;
+        for (int i = 0; i < pacing.steps && !limitReached(); ++i) {
             if (!deliverScriptEvents()) return;
             step();
-            due -= interval;
-            stepped = true;
             if (director.isEndRequested()) return;
             // A screenshot asked for at this frame shows this frame, not a later one.
             if (!_pendingScreenshots.empty()) break;
         }
-        if (stepped)
-            draw();
-        else
-            SDL_Delay(1);
+        draw();
     }
+}
+
+FramePacing paceFrame(double now, double due, double interval) {
+    if (now < due) return {0, due};
+    const double late = now - due;
+    if (late < interval) return {1, due + interval};
+    // A frame behind: one catch-up step keeps the game's clock.
+    if (late < 2 * interval) return {2, due + 2 * interval};
+    // Further behind (a slow machine, a stall): the missed frames are dropped, not run.
+    return {2, now + interval};
 }
 
 bool FrameLoop::limitReached() const { return _settings.frameLimit && _frame >= *_settings.frameLimit; }
@@ -106,7 +115,11 @@ bool FrameLoop::deliverScriptEvents() {
 }
 
 void FrameLoop::step() {
+    const double start = secondsNow();
+    startCountingAllocations();
     engine::Director::getInstance().mainLoopStep();
+    const uint64_t allocations = stopCountingAllocations();
+    _stats.addStep(secondsNow() - start, allocations);
     ++_frame;
 }
 
@@ -118,12 +131,15 @@ void FrameLoop::draw() {
 bool FrameLoop::saveScreenshot(const std::string& pngFile) { return drawAndSave({pngFile}); }
 
 bool FrameLoop::drawAndSave(const std::vector<std::string>& pngFiles) {
+    const double start = secondsNow();
     _renderer.beginFrame();
     engine::Director::getInstance().drawScene(_renderer);
     // A window's picture must be read before it is presented.
     bool saved = true;
     for (const std::string& file : pngFiles) saved = _renderer.saveScreenshot(file) && saved;
     _renderer.endFrame();
+    const double presented = secondsNow();
+    _stats.addPicture(presented - start, presented);
     return saved;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "FrameStats.h"
 #include "InputEvent.h"
 #include "InputRouter.h"
 #include "SdlInput.h"
@@ -35,6 +36,7 @@ public:
     long long getFramesRun() const { return _frame; }
     // Draws the current state once more and saves it; false when the file cannot be written.
     bool saveScreenshot(const std::string& pngFile);
+    const FrameStats& getStats() const { return _stats; }
 
 private:
     void runHeadless();
@@ -56,6 +58,19 @@ private:
     size_t _nextScriptEvent = 0;
     long long _frame = 0;
     std::vector<std::string> _pendingScreenshots;
+    FrameStats _stats;
 };
+
+// Seconds on the steady clock the loop paces itself by.
+double secondsNow();
+
+// A windowed frame's fixed steps (0 while it is not due yet) and when the next one is due. Never
+// more than one catch-up step: frames further behind are dropped, so a slow machine cannot
+// spiral into ever longer frames.
+struct FramePacing {
+    int steps;
+    double nextDue;
+};
+FramePacing paceFrame(double now, double due, double interval);
 
 }  // namespace leapling

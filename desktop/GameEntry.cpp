@@ -5,12 +5,12 @@
 #include "app/GameApplication.h"
 #include "app/LaunchHooks.h"
 #include "app/ProgressReport.h"
+#include "app/SceneReport.h"
 #include "app/check/ContentCheck.h"
 #include "config/Languages.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/platform/SettingsStore.h"
-#include "scenes/SceneReport.h"
 
 namespace leapling {
 

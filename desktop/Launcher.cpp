@@ -43,7 +43,7 @@ std::string completeOptions(LauncherOptions& options) {
     } else if (!isDirectory(launch.resources)) {
         return launch.resources + ": no such folder (--resources)";
     }
-    for (const std::string* file : {&options.screenshot, &options.report, &options.record})
+    for (const std::string* file : {&options.screenshot, &options.report, &options.stats, &options.record})
         if (!file->empty() && !parentDirectoryExists(*file)) return *file + ": its folder does not exist";
     const std::vector<std::string> shipped = shippedLanguages(launch.resources);
     if (!launch.language.empty() && !shipped.empty() &&

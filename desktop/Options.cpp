@@ -71,6 +71,7 @@ const std::map<std::string, ValueRule>& valueOptions() {
         {"--record", {[](auto& v, auto& o) { return storeIn(o.record, v); }, "a file"}},
         {"--screenshot", {[](auto& v, auto& o) { return storeIn(o.screenshot, v); }, "a file"}},
         {"--report", {[](auto& v, auto& o) { return storeIn(o.report, v); }, "a file"}},
+        {"--stats", {[](auto& v, auto& o) { return storeIn(o.stats, v); }, "a file"}},
         {"--lang", {parseLanguage, "a two-letter language code such as en or de"}},
     };
     return rules;
@@ -131,6 +132,8 @@ std::string usageText() {
   --record FILE       write what the player does as such a script
   --screenshot FILE   PNG of the last frame
   --report FILE       JSON summary at exit
+  --stats FILE        JSON frame statistics at exit: frame intervals, draw and step times,
+                      heap allocations per step, CPU time, resident memory
   --lang CODE         play in this language (en, de, fr, es) instead of the one chosen in
                       the settings or, at the first start, the system's
   --check             validate all content, print problems, exit 1 if any

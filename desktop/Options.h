@@ -19,6 +19,7 @@ struct LauncherOptions {
     std::string record;
     std::string screenshot;
     std::string report;
+    std::string stats;
     bool fullscreen = false;  // start in desktop fullscreen, whatever was remembered
     bool verbose = false;     // informational log lines too, not only warnings and errors
     bool check = false;

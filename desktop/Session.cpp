@@ -118,8 +118,8 @@ LoopSettings loopSettings(const LauncherOptions& options, std::vector<TimedInput
     return settings;
 }
 
-// The report and the screenshot of the last frame; the exit code.
-int finish(const LauncherOptions& options, const Session& session, FrameLoop& loop) {
+// The report, the screenshot of the last frame and the frame statistics; the exit code.
+int finish(const LauncherOptions& options, const Session& session, FrameLoop& loop, double startedAt) {
     int code = EXIT_NORMAL;
     std::string error;
     if (!options.report.empty()) {
@@ -131,12 +131,16 @@ int finish(const LauncherOptions& options, const Session& session, FrameLoop& lo
     }
     if (!options.screenshot.empty() && !loop.saveScreenshot(options.screenshot))
         code = fail(EXIT_CONTENT, options.screenshot + ": screenshot not written");
+    if (!options.stats.empty() &&
+        !writeTextFile(options.stats, loop.getStats().json(secondsNow() - startedAt), error))
+        code = fail(EXIT_CONTENT, error);
     return code;
 }
 
 }  // namespace
 
 int runSession(const LauncherOptions& options, std::vector<TimedInputEvent> script) {
+    const double startedAt = secondsNow();
     pointEngineAt(options.launch);
     if (options.launch.headless || options.check) useDummyDrivers();
     Session session;
@@ -144,10 +148,8 @@ int runSession(const LauncherOptions& options, std::vector<TimedInputEvent> scri
         session.sdlStarted = SDL_Init(SDL_INIT_VIDEO) == 0;
         return runContentCheck(options.launch);
     }
-    // As on a phone: the application exists, and says what it wants of the screen, before the
-    // screen does.
+    // As on a phone: the application exists before the screen does.
     if (!options.demo) session.application = createGameApplication(options.launch);
-    if (session.application) session.application->initGLContextAttrs();
     if (const std::string error = openScreen(options, session); !error.empty())
         return fail(EXIT_CONTENT, error);
     std::string error;
@@ -161,7 +163,7 @@ int runSession(const LauncherOptions& options, std::vector<TimedInputEvent> scri
                    options.record.empty() ? nullptr : &session.recorder);
     loop.run();
     if (session.window) saveWindowPlace(engine::SettingsStore::getInstance(), session.window->place());
-    return finish(options, session, loop);
+    return finish(options, session, loop, startedAt);
 }
 
 }  // namespace leapling

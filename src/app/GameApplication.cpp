@@ -14,8 +14,6 @@
 
 GameApplication::GameApplication(LaunchRequest launchRequest) : request(launchRequest) {}
 
-void GameApplication::initGLContextAttrs() { setGLContextAttrs({8, 8, 8, 8, 24, 8, 0}); }
-
 bool GameApplication::applicationDidFinishLaunching() {
     auto& director = engine::Director::getInstance();
     GameConfig& config = GameConfig::getInstance();

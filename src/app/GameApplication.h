@@ -17,7 +17,6 @@ public:
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
-    void initGLContextAttrs() override;
 
     // Why the launch failed (empty when it did not): content so broken that nothing can be shown.
     const std::string& getLaunchError() const { return launchError; }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "config/ControlActions.h"
 #include "engine/base/Geometry.h"
 
 // The plain records of json/gameconfig.json. Every member has its default here.
@@ -25,6 +26,7 @@ struct SharingConfig {
 struct ControlConfig {
     std::string type;
     std::string sprite;
+    ControlActionEnum action = ControlActionEnum::NONE;  // what `type` names
 };
 
 struct GameplayConfig {

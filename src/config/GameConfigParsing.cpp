@@ -91,7 +91,7 @@ void GameConfig::parseControls(const JsonNode& controlsNode) {
         // Without a type the control has no action; an unknown name already means that.
         auto type = control.requireString("type");
         if (!type) return;
-        controls[name] = {*type, control.getString("sprite")};
+        controls[name] = {*type, control.getString("sprite"), controlActionNamed(*type)};
     });
 }
 

@@ -12,27 +12,36 @@ namespace {
 
 constexpr unsigned PARSE_FLAGS = rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag;
 
-// Forwards the parser's events to the document and stops once nesting goes too deep.
+// Forwards the parser's events to the document and stops once nesting goes too deep or the
+// values become too many.
 struct DepthLimitedHandler {
     rapidjson::Document& document;
     unsigned depth = 0;
+    size_t items = 0;
     bool tooDeep = false;
+    bool tooMany = false;
 
-    bool Null() { return document.Null(); }
-    bool Bool(bool b) { return document.Bool(b); }
-    bool Int(int i) { return document.Int(i); }
-    bool Uint(unsigned u) { return document.Uint(u); }
-    bool Int64(int64_t i) { return document.Int64(i); }
-    bool Uint64(uint64_t u) { return document.Uint64(u); }
-    bool Double(double d) { return document.Double(d); }
-    bool RawNumber(const char* s, rapidjson::SizeType n, bool copy) { return document.RawNumber(s, n, copy); }
-    bool String(const char* s, rapidjson::SizeType n, bool copy) { return document.String(s, n, copy); }
+    bool Null() { return item() && document.Null(); }
+    bool Bool(bool b) { return item() && document.Bool(b); }
+    bool Int(int i) { return item() && document.Int(i); }
+    bool Uint(unsigned u) { return item() && document.Uint(u); }
+    bool Int64(int64_t i) { return item() && document.Int64(i); }
+    bool Uint64(uint64_t u) { return item() && document.Uint64(u); }
+    bool Double(double d) { return item() && document.Double(d); }
+    bool RawNumber(const char* s, rapidjson::SizeType n, bool copy) {
+        return item() && document.RawNumber(s, n, copy);
+    }
+    bool String(const char* s, rapidjson::SizeType n, bool copy) { return item() && document.String(s, n, copy); }
     bool Key(const char* s, rapidjson::SizeType n, bool copy) { return document.Key(s, n, copy); }
-    bool StartObject() { return enter() && document.StartObject(); }
+    bool StartObject() { return item() && enter() && document.StartObject(); }
     bool EndObject(rapidjson::SizeType n) { return leave() && document.EndObject(n); }
-    bool StartArray() { return enter() && document.StartArray(); }
+    bool StartArray() { return item() && enter() && document.StartArray(); }
     bool EndArray(rapidjson::SizeType n) { return leave() && document.EndArray(n); }
 
+    bool item() {
+        tooMany = ++items > JsonDocument::MAX_ITEMS;
+        return !tooMany;
+    }
     bool enter() {
         tooDeep = ++depth > JsonDocument::MAX_DEPTH;
         return !tooDeep;
@@ -88,6 +97,9 @@ void JsonDocument::parse(const std::string& text) {
     if (handler.tooDeep) {
         reportContentIssue(IssueSeverityEnum::Error, _file, where,
                            "nested deeper than " + std::to_string(MAX_DEPTH) + " levels");
+    } else if (handler.tooMany) {
+        reportContentIssue(IssueSeverityEnum::Error, _file, where,
+                           "more than " + std::to_string(MAX_ITEMS) + " values");
     } else if (result.IsError()) {
         reportContentIssue(IssueSeverityEnum::Error, _file, where,
                            std::string("not valid JSON: ") + rapidjson::GetParseError_En(result.Code()));

@@ -83,6 +83,8 @@ class JsonDocument {
 public:
     // Deeper documents are refused; real content nests a handful of levels.
     static constexpr unsigned MAX_DEPTH = 64;
+    // Values (members and elements, nested ones included) in one file: ours have a few thousand.
+    static constexpr size_t MAX_ITEMS = 1 << 18;
 
     // Reads `path` through the engine's file utilities (search paths and resolution directories
     // apply) and parses it. A missing file, invalid JSON or too deep nesting gives an empty

@@ -70,6 +70,12 @@ bool GameScene::init() {
 }
 
 void GameScene::initInput() {
+    const Constants& names = Constants::getInstance();
+    GameConfig& config = GameConfig::getInstance();
+    bandActions = {config.getControlConfig(names.touchControl1).action,
+                   config.getControlConfig(names.touchControl2).action,
+                   config.getControlConfig(names.touchControl3).action,
+                   config.getControlConfig(names.touchControl4).action};
     auto* touches = engine::EventListenerTouchAllAtOnce::create();
     touches->onTouchesBegan = [this](const std::vector<engine::Touch*>& list) {
         if (paused) return;

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "config/ControlActions.h"
 #include "engine/base/RefPtr.h"
+#include "engine/base/ValueMap.h"
 #include "engine/scene/Layer.h"
+#include "level/LevelHandOver.h"
 #include "objects/LevelContext.h"
 
 namespace engine {
@@ -31,15 +35,8 @@ class Popup;
 //
 // The layer owns nothing directly: every node is a child in the scene graph, and the pointer
 // members are non-owning references to such children.
-class GameScene : public engine::Layer, public LevelContext {
+class GameScene : public engine::Layer, public LevelContext, public LevelHandOver {
 public:
-    // Why a popup hands control back.
-    enum ResumeTypeEnum : int32_t {
-        REVIVE_BOUGHT = 0,
-        RESUME_AFTER_PAUSE = 1,
-        GAME_OVER = 2,
-        START_AFTER_LEVEL_INFO = 3,
-    };
     // How the level stands, for reports and the popups.
     enum class OutcomeEnum { PLAYING, WON, LOST };
 
@@ -84,7 +81,8 @@ public:
 
     // Hand-overs from the popups and the application.
     void menuPauseCallback(engine::Ref* sender);
-    void resumeSceneCallback(ResumeTypeEnum type);
+    void resumeSceneCallback(ResumeTypeEnum type) override;
+    bool hasStarted() const override { return isUpdateScheduled(); }
     void resumeReviveGame();
     void dissmisLevelinfoCallback();
     virtual void applicationDidEnterBackground();
@@ -130,6 +128,9 @@ protected:
     GameScene() = default;
     bool init() override;
     void initInput();
+    // The touch band (0 to 3) of a fraction of the visible width.
+    static size_t bandForFraction(float fraction);
+    void handleControl(ControlActionEnum action, bool moved);
     void initPauseButton();
     void initCrashRectangle();
     void initEffectSprites();
@@ -144,7 +145,7 @@ protected:
     bool loadMap();
     bool initTiledMap();
     bool initTmxObjects();
-    void placeObject(const std::string& name, const engine::Vec2& point);
+    void placeObject(const std::string& name, const engine::Vec2& point, const engine::ValueMap& object);
     bool placePlayer(const engine::Vec2& point);
     void addBullets(const GameObject* object);
     void followPlayer();
@@ -183,5 +184,7 @@ protected:
     OutcomeEnum outcome = OutcomeEnum::PLAYING;
     bool levelEnded = false;  // a level ends once: its money and stars are saved once
     std::string mapFile;
+    // What each touch band does, read from the controls once.
+    std::array<ControlActionEnum, 4> bandActions{};
     std::string loadError;  // why the level was refused
 };

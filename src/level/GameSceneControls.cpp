@@ -2,7 +2,6 @@
 // keys and tilt mapped to the same actions.
 #include "audio/AudioPlayer.h"
 #include "config/Constants.h"
-#include "config/GameConfig.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/KeyCode.h"
@@ -26,17 +25,22 @@ float widthFraction(const engine::Touch* touch) {
 
 }  // namespace
 
+size_t GameScene::bandForFraction(float fraction) {
+    if (fraction <= firstBound) return 0;
+    if (fraction <= middleBound) return 1;
+    if (fraction <= lastBound) return 2;
+    return 3;
+}
+
 std::string GameScene::touchAreaForFraction(float fraction) {
     const Constants& names = Constants::getInstance();
-    if (fraction <= firstBound) return names.touchControl1;
-    if (fraction <= middleBound) return names.touchControl2;
-    if (fraction <= lastBound) return names.touchControl3;
-    return names.touchControl4;
+    const std::string* bands[] = {&names.touchControl1, &names.touchControl2, &names.touchControl3,
+                                  &names.touchControl4};
+    return *bands[bandForFraction(fraction)];
 }
 
 void GameScene::handleTouch(const engine::Touch* touch, bool moved) {
-    const std::string area = touchAreaForFraction(widthFraction(touch));
-    handleTouchArea(GameConfig::getInstance().getControlConfig(area).type, moved);
+    handleControl(bandActions[bandForFraction(widthFraction(touch))], moved);
 }
 
 void GameScene::handleTouchesEnded(const std::vector<engine::Touch*>& touches) {
@@ -48,14 +52,25 @@ void GameScene::handleTouchesEnded(const std::vector<engine::Touch*>& touches) {
 }
 
 void GameScene::handleTouchArea(const std::string& action, bool moved) {
-    if (action == "left") {
-        actionLeft();
-    } else if (action == "right") {
-        actionRight();
-    } else if (action == "jump") {
-        actionUp(moved);
-    } else if (action == "additional") {
-        actionDown(moved);
+    handleControl(controlActionNamed(action), moved);
+}
+
+void GameScene::handleControl(ControlActionEnum action, bool moved) {
+    switch (action) {
+        case ControlActionEnum::LEFT:
+            actionLeft();
+            break;
+        case ControlActionEnum::RIGHT:
+            actionRight();
+            break;
+        case ControlActionEnum::JUMP:
+            actionUp(moved);
+            break;
+        case ControlActionEnum::ADDITIONAL:
+            actionDown(moved);
+            break;
+        case ControlActionEnum::NONE:
+            break;
     }
 }
 
@@ -85,14 +100,18 @@ void GameScene::actionUp(bool moved) {
 
 void GameScene::actionDown(bool moved) {
     if (moved) return;
-    const Constants& names = Constants::getInstance();
-    const std::string button = player->getAdditionalButton();
-    if (button == names.attackAction) {
-        player->attack();
-    } else if (button == names.shootAction) {
-        player->prepareToShoot();
-    } else if (button == names.downAction) {
-        player->setJumpState(GameObject::DIVE);
+    switch (player->getExtraAction()) {
+        case ExtraActionEnum::ATTACK:
+            player->attack();
+            break;
+        case ExtraActionEnum::SHOOT:
+            player->prepareToShoot();
+            break;
+        case ExtraActionEnum::DOWN:
+            player->setJumpState(GameObject::DIVE);
+            break;
+        case ExtraActionEnum::NONE:
+            break;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/scene/TileMap.h"
 #include "level/BackgroundNode.h"
 #include "level/ColorPlugin.h"
+#include "level/ObjectProperties.h"
 #include "level/GameScene.h"
 #include "objects/Block.h"
 #include "objects/Bullet.h"
@@ -86,7 +87,7 @@ bool GameScene::initTmxObjects() {
             if (++players > 1) return refuse(mapFile + ": more than one \"player\" object");
             if (!placePlayer(point)) return false;
         } else {
-            placeObject(name, point);
+            placeObject(name, point, object);
         }
     }
     if (player == nullptr) return refuse(mapFile + ": no \"player\" object in \"gameObjects\"");
@@ -113,15 +114,21 @@ bool GameScene::placePlayer(const engine::Vec2& point) {
     return true;
 }
 
-void GameScene::placeObject(const std::string& name, const engine::Vec2& point) {
+void GameScene::placeObject(const std::string& name, const engine::Vec2& point, const engine::ValueMap& object) {
     Prototypes& prototypes = Prototypes::getInstance();
+    // The map's own settings for this object; what does not fit is left to --check to report.
+    const Placement placement = readPlacement(object, name).placement;
     if (prototypes.isEnemyType(name)) {
         if (Enemy* enemy = prototypes.getEnemyObject(name)->clone(this)) {
+            enemy->place(placement);
             enemiesTotal += 1;
             addGameObject(enemy, point);
         }
     } else if (prototypes.isBlockType(name)) {
-        if (Block* block = prototypes.getBlockObject(name)->clone(this)) addGameObject(block, point);
+        if (Block* block = prototypes.getBlockObject(name)->clone(this)) {
+            block->place(placement);
+            addGameObject(block, point);
+        }
     } else if (prototypes.isUpgradeType(name)) {
         if (Upgrade* upgrade = prototypes.getUpgradeObject(name)->clone(this)) {
             coinsTotal += upgrade->getActions().money;

@@ -1,5 +1,8 @@
 #include "objects/Block.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "config/Constants.h"
 #include "engine/scene/TileMap.h"
 #include "objects/LevelContext.h"
@@ -51,6 +54,18 @@ Block* Block::clone(LevelContext* level) const {
     return block;
 }
 
+void Block::place(const Placement& placement) {
+    if (placement.facesRight) headingState = *placement.facesRight ? RIGHT : LEFT;
+    if (placement.startsDown) jumpState = DIVE;
+    if (placement.range && getCanAttack()) reachTiles = *placement.range;
+    // At full speed a mover covers speed / 400 tiles a frame (its velocity settles at nine
+    // times a frame's push); it goes turnPeriod frames, then turns.
+    const float speed = xSpeed > 0 ? xSpeed : ySpeed;
+    if (placement.range && !getCanAttack() && speed > 0)
+        turnPeriod = std::max(1, static_cast<int32_t>(std::lround(*placement.range * 400 / speed)));
+    if (placement.delay) dropDelay = static_cast<int32_t>(std::lround(*placement.delay * 60));
+}
+
 void Block::update(float dt) {
     if (!isVisible() || disabled) return;
     if (checkSleeping()) return;
@@ -71,10 +86,19 @@ void Block::updateCrusher(float dt) {
         addVelocity(dt);
         return;
     }
+    if (dropCountdown > 0) {
+        if (--dropCountdown == 0) attack();
+        return;
+    }
     if (levelContext == nullptr) return;
-    const float reach = 2 * static_cast<float>(Constants::getOffset());
+    const float reach = reachTiles * static_cast<float>(Constants::getOffset());
     const float px = levelContext->getPlayerPosition().x;
-    if (getPositionX() - reach < px && px < getPositionX() + reach) attack();
+    if (getPositionX() - reach < px && px < getPositionX() + reach) {
+        if (dropDelay > 0)
+            dropCountdown = dropDelay;
+        else
+            attack();
+    }
 }
 
 void Block::updateMover(float dt) {

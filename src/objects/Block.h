@@ -3,6 +3,7 @@
 #include <string>
 
 #include "objects/GameObject.h"
+#include "objects/Placement.h"
 
 // A solid moving thing that hurts the player: a mover turns back every 151 frames; a crusher
 // hangs until the player passes within two tile units, then drops and breaks on landing.
@@ -13,6 +14,9 @@ public:
 
     void update(float dt) override;
     Block* clone(LevelContext* level) const override;
+    // A map's settings for this one block: a mover's first way and range, a crusher's reach and
+    // its wait before it drops.
+    void place(const Placement& placement);
     void aboveCollisionCallback(const CollisionTile& tile, const engine::Rect& overlap) override;
     void belowCollisionCallback(const CollisionTile& tile, const engine::Rect& overlap) override;
     void setObstacle(ObstacleStateEnum value) override;
@@ -45,4 +49,7 @@ protected:
     std::string audio;
     int32_t attackTrigger = 0;
     int32_t turnPeriod = 150;
+    float reachTiles = 2;
+    int32_t dropDelay = 0;      // frames from the player passing to the drop
+    int32_t dropCountdown = 0;  // running while above 0
 };

@@ -1,5 +1,8 @@
 #include "objects/Enemy.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "audio/AudioPlayer.h"
 #include "config/Constants.h"
 #include "engine/actions/Actions.h"
@@ -67,6 +70,11 @@ Enemy* Enemy::clone(LevelContext* level) const {
     Enemy* enemy = create(definition(), animations);
     if (enemy != nullptr) enemy->finishClone(level, false);
     return enemy;
+}
+
+void Enemy::place(const Placement& placement) {
+    if (placement.facesRight) headingState = *placement.facesRight ? RIGHT : LEFT;
+    if (placement.delay) volleyFrames = std::max(1, static_cast<int32_t>(std::lround(*placement.delay * 60)));
 }
 
 void Enemy::update(float dt) {
@@ -162,7 +170,7 @@ void Enemy::prepareToShoot() {
     HeadingStateEnum heading = getHeadingState();
     for (Bullet* bullet : ammoVector) {
         if (bullet->isVisible()) continue;
-        actionCounter = Utility::randomValueBetween(300, 350);
+        actionCounter = volleyFrames > 0 ? volleyFrames : Utility::randomValueBetween(300, 350);
         shootBullet(bullet, heading);
         heading = heading == LEFT ? RIGHT : LEFT;  // a volley goes forwards and backwards
     }

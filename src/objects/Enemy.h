@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "objects/GameObject.h"
+#include "objects/Placement.h"
 
 // Every hostile character; the flags of its character entry switch its behaviours on: walking,
 // standing and facing the player, jumping at walls, flying, lunging and shooting.
@@ -14,6 +15,8 @@ public:
 
     void update(float dt) override;
     Enemy* clone(LevelContext* level) const override;
+    // A map's settings for this one enemy: its first heading, a shooter's time between volleys.
+    void place(const Placement& placement);
     void aboveCollisionCallback(const CollisionTile& tile, const engine::Rect& overlap) override;
     void belowCollisionCallback(const CollisionTile& tile, const engine::Rect& overlap) override;
     void setObstacle(ObstacleStateEnum value) override;
@@ -53,5 +56,6 @@ protected:
     int32_t attackCounter = 0;
     int32_t actionCounter = 0;
     int32_t soundCounter = 0;
+    int32_t volleyFrames = 0;  // 0: a random 300 to 350
     std::string audio;
 };

@@ -32,9 +32,14 @@ Player* Player::create(const PlayerDef& def, const AnimationMap& animations) {
     player->flipAnimationX = def.flipAnimationX;
     player->ammoVector.clear();
     player->setLife(GameConfig::getInstance().getGameplayConfig().player_life);
-    player->additionalButton = def.additionalButton;
+    player->setAdditionalButton(def.additionalButton);
     player->bulletTypes = def.bulletTypes;
     return player;
+}
+
+void Player::setAdditionalButton(const std::string& value) {
+    additionalButton = value;
+    extraAction = extraActionNamed(value);
 }
 
 PlayerDef Player::definition() const {

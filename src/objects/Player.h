@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "config/ControlActions.h"
 #include "objects/GameObject.h"
 
 // The figure the user steers: gravity and jumping always on, plus an attack, friendly bullets, a
@@ -24,7 +25,9 @@ public:
     bool tileCollision() override;
 
     virtual std::string getAdditionalButton() const { return additionalButton; }
-    virtual void setAdditionalButton(const std::string& value) { additionalButton = value; }
+    virtual void setAdditionalButton(const std::string& value);
+    // What the additional button names.
+    ExtraActionEnum getExtraAction() const { return extraAction; }
     virtual bool getCanKillByJump() const { return canKillByJump; }
     virtual int32_t getHit() const { return hit; }
     virtual void setHit(int32_t value) { hit = value; }
@@ -58,6 +61,7 @@ protected:
 
     std::string upgrade;
     std::string additionalButton;
+    ExtraActionEnum extraAction = ExtraActionEnum::NONE;
     bool canKillByJump = false;
     int32_t hit = 0;
     int32_t attackCounter = -10;

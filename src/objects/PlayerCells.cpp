@@ -37,7 +37,7 @@ void Player::defaultCollisionCallback(const CollisionTile& tile, const engine::R
     desiredPosition.x += onTheLeft ? overlap.size.width : -overlap.size.width;
 }
 
-bool Player::canBreakFloor() const { return additionalButton == Constants::getInstance().downAction; }
+bool Player::canBreakFloor() const { return extraAction == ExtraActionEnum::DOWN; }
 
 bool Player::checkInteractionObjectCollision(const engine::Vec2& origin, const engine::Vec2& cell) {
     if (levelContext == nullptr || levelContext->getTileMap() == nullptr) return false;

@@ -21,11 +21,11 @@ engine::Vec2 at(float fx, float fy) {
 
 }  // namespace
 
-GameOverPopup* GameOverPopup::create(GameScene* scene, bool won, int world, int level) {
+GameOverPopup* GameOverPopup::create(LevelHandOver* scene, bool won, int world, int level) {
     return initialised(new GameOverPopup(scene, won, world, level));
 }
 
-GameOverPopup::GameOverPopup(GameScene* scene, bool won, int world, int level) : Popup(scene, world, level) {
+GameOverPopup::GameOverPopup(LevelHandOver* scene, bool won, int world, int level) : Popup(scene, world, level) {
     setName(won ? "level won" : "level lost");
     addMenu();
     if (won) {

@@ -9,7 +9,7 @@
 // of earlier wins and a restart. Always the way back to the level select.
 class GameOverPopup : public Popup {
 public:
-    static GameOverPopup* create(GameScene* scene, bool won, int world, int level);
+    static GameOverPopup* create(LevelHandOver* scene, bool won, int world, int level);
 
     void showGameoverPopup(const std::string& title, const std::string& text, int world, int level,
                            bool showStars);
@@ -19,7 +19,7 @@ public:
     void nextLevelCallback(engine::Ref* sender);
 
 protected:
-    GameOverPopup(GameScene* scene, bool won, int world, int level);
+    GameOverPopup(LevelHandOver* scene, bool won, int world, int level);
     void showWin();
     void addStars(int world, int level);
 };

@@ -7,7 +7,7 @@
 #include "engine/platform/Director.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Label.h"
-#include "level/GameScene.h"
+#include "level/LevelHandOver.h"
 #include "scenes/SceneFlow.h"
 #include "util/UiAnimations.h"
 #include "util/Utility.h"
@@ -24,11 +24,11 @@ engine::Node* labelOrEmpty(const std::string& text, float size) {
 
 }  // namespace
 
-LevelInfoPopup* LevelInfoPopup::create(GameScene* scene, int world, int level) {
+LevelInfoPopup* LevelInfoPopup::create(LevelHandOver* scene, int world, int level) {
     return initialised(new LevelInfoPopup(scene, world, level));
 }
 
-LevelInfoPopup::LevelInfoPopup(GameScene* scene, int world, int level) : Popup(scene, world, level) {
+LevelInfoPopup::LevelInfoPopup(LevelHandOver* scene, int world, int level) : Popup(scene, world, level) {
     setName("level info");
     if (!levelExists(world, level)) {
         // Nothing to name and nothing to start: back to the level select on the next frame.
@@ -86,7 +86,7 @@ void LevelInfoPopup::dissmisLevelinfoCallback() {
     handedBack = true;
     // A level already started another way (back from the background) may since have been
     // paused by the player; starting it again would run it under the pause popup.
-    if (!gameScene->isUpdateScheduled()) gameScene->resumeSceneCallback(GameScene::START_AFTER_LEVEL_INFO);
+    if (!gameScene->hasStarted()) gameScene->resumeSceneCallback(LevelHandOver::START_AFTER_LEVEL_INFO);
     runAction(engine::RemoveSelf::create());
 }
 

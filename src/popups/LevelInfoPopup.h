@@ -7,7 +7,7 @@
 // takes no input.
 class LevelInfoPopup : public Popup {
 public:
-    static LevelInfoPopup* create(GameScene* scene, int world, int level);
+    static LevelInfoPopup* create(LevelHandOver* scene, int world, int level);
 
     void levelInfoFadeOutAnimation(engine::Node* first, engine::Node* second);
     void dissmisLevelinfoCallback();
@@ -15,7 +15,7 @@ public:
     void cancel();
 
 protected:
-    LevelInfoPopup(GameScene* scene, int world, int level);
+    LevelInfoPopup(LevelHandOver* scene, int world, int level);
     void startAnimations(engine::Node* container, engine::Node* band, engine::Node* levelLabel,
                          engine::Node* worldLabel);
 };

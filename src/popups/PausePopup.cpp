@@ -7,16 +7,16 @@
 #include "engine/platform/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
-#include "level/GameScene.h"
+#include "level/LevelHandOver.h"
 #include "scenes/AudioSwitches.h"
 #include "scenes/ButtonLook.h"
 #include "util/Utility.h"
 
-PausePopup* PausePopup::create(GameScene* scene, int world, int level) {
+PausePopup* PausePopup::create(LevelHandOver* scene, int world, int level) {
     return initialised(new PausePopup(scene, world, level));
 }
 
-PausePopup::PausePopup(GameScene* scene, int world, int level) : Popup(scene, world, level) {
+PausePopup::PausePopup(LevelHandOver* scene, int world, int level) : Popup(scene, world, level) {
     setName("pause");
     const engine::Size vs = engine::Director::getInstance().getVisibleSize();
     const Constants& names = Constants::getInstance();
@@ -55,6 +55,6 @@ void PausePopup::resumeGameCallback(engine::Ref*) {
     // The removal waits for the next frame; a second tap before it must not resume twice.
     if (handedBack) return;
     handedBack = true;
-    gameScene->resumeSceneCallback(GameScene::RESUME_AFTER_PAUSE);
+    gameScene->resumeSceneCallback(LevelHandOver::RESUME_AFTER_PAUSE);
     runAction(engine::RemoveSelf::create());
 }

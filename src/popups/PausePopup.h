@@ -6,10 +6,10 @@
 // walked with the keys in that order.
 class PausePopup : public Popup {
 public:
-    static PausePopup* create(GameScene* scene, int world, int level);
+    static PausePopup* create(LevelHandOver* scene, int world, int level);
     // Hands the level back (resume value 1) and removes the popup.
     void resumeGameCallback(engine::Ref* sender);
 
 protected:
-    PausePopup(GameScene* scene, int world, int level);
+    PausePopup(LevelHandOver* scene, int world, int level);
 };

@@ -12,7 +12,7 @@
 #include "scenes/SceneFlow.h"
 #include "util/Utility.h"
 
-Popup::Popup(GameScene* scene, int worldIndex, int levelIndex)
+Popup::Popup(LevelHandOver* scene, int worldIndex, int levelIndex)
     : gameScene(scene), world(worldIndex), level(levelIndex) {
     const engine::Size vs = engine::Director::getInstance().getVisibleSize();
     auto* background = engine::DrawNode::create();

@@ -12,11 +12,11 @@ class MenuItem;
 class MenuItemSprite;
 enum class KeyCode : int;
 }  // namespace engine
-class GameScene;
+class LevelHandOver;
 
 // A dialog over a running level: a full-screen half-transparent layer with the level's UI
 // background, knowing the level that opened it and the world and level played. It hands control
-// back through GameScene::resumeSceneCallback or replaces the scene.
+// back through LevelHandOver::resumeSceneCallback or replaces the scene.
 //
 // `gameScene` is not owned: the popup is the level's child, so the level outlives it. The menu
 // and the buttons are children in the scene graph; the pointers do not own them.
@@ -49,7 +49,7 @@ public:
     bool isHandedBack() const { return handedBack; }
 
 protected:
-    Popup(GameScene* scene, int world, int level);
+    Popup(LevelHandOver* scene, int world, int level);
     // The second phase of the popups' create(): the colour layer over the visible area. Returns
     // the popup handed to reference counting, or null (the popup destroyed) when it fails.
     template <typename PopupType>
@@ -70,7 +70,7 @@ protected:
     // True the first time a way out of the level is taken, false ever after.
     bool leaveOnce();
 
-    GameScene* gameScene;
+    LevelHandOver* gameScene;
     engine::Menu* menu = nullptr;
     engine::MenuItemSprite* musicButton = nullptr;
     engine::MenuItemSprite* fxButton = nullptr;

@@ -7,15 +7,15 @@
 #include "engine/platform/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
-#include "level/GameScene.h"
+#include "level/LevelHandOver.h"
 #include "scenes/ButtonLook.h"
 #include "util/Utility.h"
 
-RevivePopup* RevivePopup::create(GameScene* scene, std::string& message, int world, int level) {
+RevivePopup* RevivePopup::create(LevelHandOver* scene, std::string& message, int world, int level) {
     return initialised(new RevivePopup(scene, message, world, level));
 }
 
-RevivePopup::RevivePopup(GameScene* scene, const std::string& message, int world, int level)
+RevivePopup::RevivePopup(LevelHandOver* scene, const std::string& message, int world, int level)
     : Popup(scene, world, level) {
     setName("revive");
     const engine::Size vs = engine::Director::getInstance().getVisibleSize();
@@ -49,6 +49,6 @@ void RevivePopup::reviveCallback(engine::Ref*) {
     // The removal waits for the next frame; a second tap before it must not pay twice.
     if (handedBack) return;
     handedBack = true;
-    gameScene->resumeSceneCallback(GameScene::REVIVE_BOUGHT);
+    gameScene->resumeSceneCallback(LevelHandOver::REVIVE_BOUGHT);
     runAction(engine::RemoveSelf::create());
 }

@@ -8,10 +8,10 @@
 // The level composes the message (price and savings).
 class RevivePopup : public Popup {
 public:
-    static RevivePopup* create(GameScene* scene, std::string& message, int world, int level);
+    static RevivePopup* create(LevelHandOver* scene, std::string& message, int world, int level);
     // Hands the level back (resume value 0: the level takes the price) and removes the popup.
     void reviveCallback(engine::Ref* sender);
 
 protected:
-    RevivePopup(GameScene* scene, const std::string& message, int world, int level);
+    RevivePopup(LevelHandOver* scene, const std::string& message, int world, int level);
 };

@@ -16,7 +16,8 @@ class Sprite;
 }  // namespace engine
 
 // Value, random and geometry helpers, and the builders that give every label and button of the
-// game one look. The builders return new nodes under the engine's reference counting, not added
+// game one look (one source file per concept: UtilityValues, UtilityRandom, UtilityGeometry,
+// UtilityBuilders). The builders return new nodes under the engine's reference counting, not added
 // to any parent; they return null when the engine cannot create the node (a missing font or
 // sprite frame, already logged by the engine).
 class Utility {

@@ -1,10 +1,15 @@
-// Every shipped level can be won with all three stars: its winning input (content/levels/
-// level_W_L.win.txt, written for a fresh progress folder and the default 1280x720 screen) is
-// replayed headless against the real resources and judged from the run's report.
+// Every level the world catalogue lists can be won with all three stars: its winning input
+// (content/levels/<map>.win.txt beside the level's map, written for a fresh progress folder) is
+// replayed headless against the real resources, on the default 1280x720 window (large maps) and
+// on a small one (small maps), and judged from the run's report. A listed level without a winning
+// input fails.
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include <filesystem>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "e2e/RunLeapling.h"
 #include "support/TestSupport.h"
@@ -12,24 +17,89 @@
 namespace {
 
 struct ShippedLevel {
-    int world;  // indices as --level takes them; the file names count from 1
+    int world;  // indices as --level takes them, in the catalogue's order
     int level;
+    std::string map;  // the tile map's name without ".tmx", e.g. level_1_1
 };
 
-std::string winningInput(const ShippedLevel& shipped) {
-    return std::string(LEAPLING_RESOURCES) + "/../content/levels/level_" + std::to_string(shipped.world + 1) +
-           "_" + std::to_string(shipped.level + 1) + ".win.txt";
+// The windows the replays run on: 16:9 like the window the inputs were written on, once with
+// the large maps (tile unit 128) and once with the small ones (tile unit 32).
+const char* const windows[] = {"1280x720", "480x270"};
+
+struct Replay {
+    ShippedLevel shipped;
+    std::string window;
+};
+
+std::string catalogueFile() { return std::string(LEAPLING_RESOURCES) + "/json/worlds.json"; }
+
+// The levels of json/worlds.json in its order; empty when the file cannot be read (the test
+// TheCatalogueListsLevels then says so).
+std::vector<ShippedLevel> listedLevels() {
+    rapidjson::Document catalogue;
+    const std::string text = testing_support::readFile(catalogueFile());
+    if (catalogue.Parse(text.c_str()).HasParseError() || !catalogue.IsObject()) return {};
+    std::vector<ShippedLevel> levels;
+    int world = 0;
+    for (const auto& worldEntry : catalogue.GetObject()) {
+        if (worldEntry.value.IsObject() && worldEntry.value.HasMember("levels") &&
+            worldEntry.value["levels"].IsObject()) {
+            int level = 0;
+            for (const auto& levelEntry : worldEntry.value["levels"].GetObject()) {
+                std::string map;
+                if (levelEntry.value.IsObject() && levelEntry.value.HasMember("tilemap") &&
+                    levelEntry.value["tilemap"].IsString()) {
+                    map = std::filesystem::path(levelEntry.value["tilemap"].GetString()).stem().string();
+                }
+                levels.push_back({world, level++, map});
+            }
+        }
+        ++world;
+    }
+    return levels;
 }
 
-class ShippedLevels : public testing::TestWithParam<ShippedLevel> {};
+std::vector<Replay> replays() {
+    std::vector<Replay> all;
+    for (const ShippedLevel& shipped : listedLevels()) {
+        for (const char* window : windows) all.push_back({shipped, window});
+    }
+    return all;
+}
+
+// For failure messages.
+void PrintTo(const Replay& replay, std::ostream* out) {
+    *out << replay.shipped.map << " (" << replay.shipped.world << ":" << replay.shipped.level << ") at "
+         << replay.window;
+}
+
+std::string winningInput(const ShippedLevel& shipped) {
+    const std::filesystem::path levels =
+        std::filesystem::path(LEAPLING_RESOURCES) / ".." / "content" / "levels";
+    return (levels / (shipped.map + ".win.txt")).lexically_normal().string();
+}
+
+class ShippedLevels : public testing::TestWithParam<Replay> {};
 
 }  // namespace
 
+TEST(ShippedLevelList, TheCatalogueListsLevels) {
+    const std::vector<ShippedLevel> levels = listedLevels();
+    ASSERT_FALSE(levels.empty()) << catalogueFile() << ": no levels read";
+    for (const ShippedLevel& shipped : levels)
+        EXPECT_FALSE(shipped.map.empty())
+            << "level " << shipped.world << ":" << shipped.level << " names no tile map";
+}
+
 TEST_P(ShippedLevels, TheWinningInputWinsWithThreeStars) {
-    const ShippedLevel shipped = GetParam();
+    const auto& [shipped, window] = GetParam();
+    ASSERT_TRUE(std::filesystem::is_regular_file(winningInput(shipped)))
+        << winningInput(shipped) << ": level " << shipped.world << ":" << shipped.level
+        << " has no winning input";
     testing_support::TempDir folder;
     const auto run = testing_support::runLeapling(
-        {"--headless", "--resources", LEAPLING_RESOURCES, "--data-dir", folder.path().string(), "--level",
+        {"--headless", "--window", window, "--resources", LEAPLING_RESOURCES, "--data-dir",
+         folder.path().string(), "--level",
          std::to_string(shipped.world) + ":" + std::to_string(shipped.level), "--script",
          winningInput(shipped), "--report", folder.file("report.json")});
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -44,11 +114,9 @@ TEST_P(ShippedLevels, TheWinningInputWinsWithThreeStars) {
     EXPECT_EQ(report["progress"]["stars"][world.c_str()][shipped.level].GetInt(), 111);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllLevels, ShippedLevels,
-                         testing::Values(ShippedLevel{0, 0}, ShippedLevel{0, 1}, ShippedLevel{0, 2},
-                                         ShippedLevel{0, 3}, ShippedLevel{1, 0}, ShippedLevel{1, 1},
-                                         ShippedLevel{1, 2}, ShippedLevel{1, 3}),
-                         [](const testing::TestParamInfo<ShippedLevel>& info) {
-                             return "level_" + std::to_string(info.param.world + 1) + "_" +
-                                    std::to_string(info.param.level + 1);
+INSTANTIATE_TEST_SUITE_P(AllLevels, ShippedLevels, testing::ValuesIn(replays()),
+                         [](const testing::TestParamInfo<Replay>& info) {
+                             const ShippedLevel& shipped = info.param.shipped;
+                             return "level_" + std::to_string(shipped.world + 1) + "_" +
+                                    std::to_string(shipped.level + 1) + "_" + info.param.window;
                          });

@@ -11,7 +11,9 @@
 #include "Backgrounds.h"
 #include "Checks.h"
 #include "Encoder.h"
+#include "Icons.h"
 #include "Level.h"
+#include "ObjectTypes.h"
 #include "Png.h"
 #include "Preview.h"
 #include "Sheet.h"
@@ -103,10 +105,16 @@ void buildImages(const std::string& content, const std::string& out, const std::
 
     writeIcons(art, out);
 
-    auto frames =
-        previews.empty() ? std::map<std::string, std::string>{} : characterFrames(content + "/json");
+    auto frames = characterFrames(content + "/json");
+    const std::string iconList = content + "/levels/characters.txt";
+    const auto icons = fs::exists(iconList) ? readIconList(iconList) : std::vector<std::string>{};
+    if (!icons.empty()) {
+        writeFile(out + "/tiled/" + kIconTileset + ".png", encodePng(scaled(iconsImage(icons, art, frames), 2)));
+        writeFile(out + "/tiled/" + kIconTileset + ".tsx", iconsTileset(icons));
+        writeFile(out + "/tiled/objecttypes.xml", objectTypesDocument(icons, content + "/json"));
+    }
     for (const auto& src : filesIn(content + "/levels", ".tmx")) {
-        LevelMap map = readLevel(src, art);
+        LevelMap map = readLevel(src, art, icons);
         if (!previews.empty()) {
             std::string sky = map.tileset == "tiles_world2" ? "bg2_sky.png" : "bg1_sky.png";
             writeFile(previews + "/" + map.name + ".png", encodePng(levelPreview(map, art, frames, sky)));

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "Icons.h"
 #include "Text.h"
 
 namespace contentgen {
@@ -67,27 +68,73 @@ std::vector<unsigned> readCsv(const std::string& path, const tinyxml2::XMLElemen
     return gids;
 }
 
-// The art's tile set a map draws with: an embedded tile set's name, or the .tsx file's stem.
-std::string worldTileset(const std::string& path, const tinyxml2::XMLElement* map) {
-    const auto* ts = map->FirstChildElement("tileset");
-    if (!ts) fail(path, "no tileset");
-    if (ts->NextSiblingElement("tileset")) fail(path, "more than one tileset");
-    if (intAttribute(path, ts, "firstgid") != 1) fail(path, "the tileset's first gid is not 1");
-    std::string source = textAttribute(ts, "source");
-    return source.empty() ? textAttribute(ts, "name") : std::filesystem::path(source).stem().string();
+struct Tilesets {
+    std::string world;
+    unsigned iconsFirstGid = 0;  // 0: the map has no icons
+};
+
+// The world's tile set and the icons: an embedded tile set's name, or the .tsx file's stem.
+Tilesets readTilesets(const std::string& path, const tinyxml2::XMLElement* map) {
+    Tilesets sets;
+    for (const auto* ts = map->FirstChildElement("tileset"); ts; ts = ts->NextSiblingElement("tileset")) {
+        std::string source = textAttribute(ts, "source");
+        std::string name = source.empty() ? textAttribute(ts, "name") : std::filesystem::path(source).stem().string();
+        int first = intAttribute(path, ts, "firstgid");
+        if (name == kIconTileset && sets.iconsFirstGid == 0 && first > 1) {
+            sets.iconsFirstGid = unsigned(first);
+        } else if (sets.world.empty() && name != kIconTileset) {
+            if (first != 1) fail(path, "the tileset '" + name + "' does not start at gid 1");
+            sets.world = name;
+        } else {
+            fail(path, "tileset '" + name + "': a map has one world tile set and the character icons");
+        }
+    }
+    if (sets.world.empty()) fail(path, "no world tileset");
+    return sets;
 }
 
-MapObject readObject(const std::string& path, const tinyxml2::XMLElement* o) {
+std::vector<MapProperty> readProperties(const tinyxml2::XMLElement* e) {
+    std::vector<MapProperty> out;
+    const auto* ps = e->FirstChildElement("properties");
+    for (const auto* p = ps ? ps->FirstChildElement("property") : nullptr; p; p = p->NextSiblingElement("property"))
+        out.push_back({textAttribute(p, "name"), textAttribute(p, "type"),
+                       p->Attribute("value") ? textAttribute(p, "value") : (p->GetText() ? p->GetText() : "")});
+    return out;
+}
+
+MapObject readObject(const std::string& path, const tinyxml2::XMLElement* o, const Tilesets& sets,
+                     const std::vector<std::string>& icons, bool hint) {
     MapObject ob;
     ob.id = intAttribute(path, o, "id");
-    ob.name = textAttribute(o, "type");
-    if (ob.name.empty()) ob.name = textAttribute(o, "name");
-    if (ob.name.empty()) fail(path, "object " + std::to_string(ob.id) + " has neither a type nor a name");
-    if (o->Attribute("gid")) fail(path, "object " + std::to_string(ob.id) + " is a tile object");
+    const std::string what = "object " + std::to_string(ob.id);
     ob.x = numberAttribute(o, "x");
     ob.y = numberAttribute(o, "y");
     ob.width = numberAttribute(o, "width");
     ob.height = numberAttribute(o, "height");
+    ob.properties = readProperties(o);
+    std::string type = textAttribute(o, "type");
+    if (o->Attribute("gid")) {
+        unsigned gid = 0;
+        if (o->QueryUnsignedAttribute("gid", &gid) != tinyxml2::XML_SUCCESS) fail(path, what + ": its gid is no number");
+        gid &= ~kFlipBits;
+        if (sets.iconsFirstGid == 0 || gid < sets.iconsFirstGid || gid - sets.iconsFirstGid >= icons.size())
+            fail(path, what + ": its tile is none of the character icons");
+        if (type.empty()) type = icons[gid - sets.iconsFirstGid];
+        ob.y -= ob.height;  // a tile object hangs from its bottom-left corner
+    }
+    if (hint) {
+        for (auto it = ob.properties.begin(); it != ob.properties.end(); ++it)
+            if (it->name == "key") {
+                ob.name = it->value;
+                ob.properties.erase(it);
+                break;
+            }
+        if (ob.name.empty()) ob.name = textAttribute(o, "name");
+        if (ob.name.empty()) fail(path, what + " is a hint without a \"key\"");
+        return ob;
+    }
+    ob.name = type.empty() ? textAttribute(o, "name") : type;
+    if (ob.name.empty()) fail(path, what + " has neither a type nor a name");
     return ob;
 }
 
@@ -125,7 +172,7 @@ std::string number(double v) {
 
 }  // namespace
 
-LevelMap readLevel(const std::string& path, const ArtLibrary& art) {
+LevelMap readLevel(const std::string& path, const ArtLibrary& art, const std::vector<std::string>& icons) {
     tinyxml2::XMLDocument doc;
     if (doc.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS) fail(path, std::string("not a map: ") + doc.ErrorStr());
     const auto* root = doc.FirstChildElement("map");
@@ -142,7 +189,8 @@ LevelMap readLevel(const std::string& path, const ArtLibrary& art) {
     m.height = intAttribute(path, root, "height");
     if (m.width <= 0 || m.height <= 0 || m.width > 4096 || m.height > 4096 || m.width * m.height > 1 << 20)
         fail(path, "a map of " + std::to_string(m.width) + " x " + std::to_string(m.height) + " cells");
-    m.tileset = worldTileset(path, root);
+    const Tilesets sets = readTilesets(path, root);
+    m.tileset = sets.world;
     unsigned tiles = unsigned(art.group(m.tileset).size());
     if (tiles == 0) fail(path, "'" + m.tileset + "' is not a tile set of the art");
 
@@ -172,7 +220,7 @@ LevelMap readLevel(const std::string& path, const ArtLibrary& art) {
                                                                         : nullptr;
         if (!target) fail(path, "object layer '" + name + "' is none of gameObjects, infoObjects, interactionObjects");
         for (const auto* o = g->FirstChildElement("object"); o; o = o->NextSiblingElement("object"))
-            target->push_back(readObject(path, o));
+            target->push_back(readObject(path, o, sets, icons, target == &m.infoObjects));
     }
     return m;
 }
@@ -207,7 +255,18 @@ std::string tmxDocument(const LevelMap& m, int factor, int columns, int tileCoun
         for (const auto& ob : objs) {
             o << "  <object id=\"" << ob.id << "\" name=\"" << escaped(ob.name) << "\" type=\"" << escaped(ob.name) << "\" x=\""
               << number(ob.x * factor) << "\" y=\"" << number(ob.y * factor) << "\" width=\""
-              << number(ob.width * factor) << "\" height=\"" << number(ob.height * factor) << "\"/>\n";
+              << number(ob.width * factor) << "\" height=\"" << number(ob.height * factor) << "\"";
+            if (ob.properties.empty()) {
+                o << "/>\n";
+                continue;
+            }
+            o << ">\n   <properties>\n";
+            for (const auto& p : ob.properties) {
+                o << "    <property name=\"" << escaped(p.name) << "\"";
+                if (!p.type.empty()) o << " type=\"" << escaped(p.type) << "\"";
+                o << " value=\"" << escaped(p.value) << "\"/>\n";
+            }
+            o << "   </properties>\n  </object>\n";
         }
         o << " </objectgroup>\n";
     };

@@ -2,6 +2,8 @@
 
 #include <rapidjson/document.h>
 
+#include <filesystem>
+
 #include "Text.h"
 
 namespace contentgen {
@@ -9,8 +11,10 @@ namespace contentgen {
 std::map<std::string, std::string> characterFrames(const std::string& jsonDir) {
     std::map<std::string, std::string> out;
     for (const char* kind : {"player", "enemy", "block", "bullet", "upgrade"}) {
+        const std::string file = jsonDir + "/characters/" + kind + ".json";
+        if (!std::filesystem::exists(file)) continue;
         rapidjson::Document doc;
-        std::string text = readFile(jsonDir + "/characters/" + kind + ".json");
+        std::string text = readFile(file);
         doc.Parse(text.c_str(), text.size());
         if (!doc.IsObject()) continue;
         for (auto& m : doc.GetObject()) {

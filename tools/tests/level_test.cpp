@@ -28,7 +28,8 @@ std::string sourceMap(const std::string& layers, const std::string& objects) {
            "<map version=\"1.8\" tiledversion=\"1.8.2\" orientation=\"orthogonal\" renderorder=\"right-down\" "
            "width=\"6\" height=\"3\" tilewidth=\"32\" tileheight=\"32\" infinite=\"0\" nextlayerid=\"7\" "
            "nextobjectid=\"9\">\n"
-           " <tileset firstgid=\"1\" source=\"../tiled/tiles_t.tsx\"/>\n" +
+           " <tileset firstgid=\"1\" source=\"../tiled/tiles_t.tsx\"/>\n"
+           " <tileset firstgid=\"9\" source=\"../tiled/characters.tsx\"/>\n" +
            layers + objects + "</map>\n";
 }
 
@@ -40,15 +41,23 @@ const char* kLayers =
 
 const char* kObjects =
     " <objectgroup id=\"4\" name=\"gameObjects\">\n"
-    "  <object id=\"7\" name=\"player\" type=\"player\" x=\"0\" y=\"32\" width=\"32\" height=\"32\"/>\n"
+    "  <object id=\"7\" gid=\"9\" x=\"0\" y=\"64\" width=\"32\" height=\"32\"/>\n"
     "  <object id=\"3\" name=\"spare\" type=\"crawler\" x=\"40.5\" y=\"32\" width=\"32\" height=\"32\"/>\n"
+    "  <object id=\"4\" type=\"saw\" gid=\"10\" x=\"64\" y=\"64\" width=\"32\" height=\"32\">\n"
+    "   <properties>\n    <property name=\"range\" type=\"float\" value=\"1.5\"/>\n   </properties>\n"
+    "  </object>\n"
     " </objectgroup>\n"
     " <objectgroup id=\"5\" name=\"infoObjects\">\n"
-    "  <object id=\"8\" name=\"hint_walk\" x=\"64\" y=\"0\" width=\"32\" height=\"32\"/>\n"
+    "  <object id=\"8\" gid=\"11\" x=\"64\" y=\"32\" width=\"32\" height=\"32\">\n"
+    "   <properties>\n    <property name=\"key\" value=\"hint_walk\"/>\n   </properties>\n"
+    "  </object>\n"
+    "  <object id=\"9\" name=\"hint_jump\" x=\"96\" y=\"0\" width=\"32\" height=\"32\"/>\n"
     " </objectgroup>\n"
     " <objectgroup id=\"6\" name=\"interactionObjects\">\n"
     "  <object id=\"2\" name=\"destroy\" type=\"destroy\" x=\"96\" y=\"0\" width=\"32\" height=\"32\"/>\n"
     " </objectgroup>\n";
+
+const std::vector<std::string> kIcons = {"player", "crawler", "hint"};
 
 std::vector<unsigned> csv(const tinyxml2::XMLElement* layer) {
     std::vector<unsigned> out;
@@ -67,7 +76,7 @@ TEST(Level, EveryResolutionScalesTheSourceAndKeepsItsTilesAndObjects) {
     TempDir dir;
     ArtLibrary art;
     art.readFile(dir.file("tiles.txt", kTiles));
-    LevelMap map = readLevel(dir.file("levels/level_9_9.tmx", sourceMap(kLayers, kObjects)), art);
+    LevelMap map = readLevel(dir.file("levels/level_9_9.tmx", sourceMap(kLayers, kObjects)), art, kIcons);
     for (int factor : {1, 2, 4}) {
         const int t = 32 * factor;
         SCOPED_TRACE(t);
@@ -78,7 +87,7 @@ TEST(Level, EveryResolutionScalesTheSourceAndKeepsItsTilesAndObjects) {
         EXPECT_EQ(root->IntAttribute("width"), 6);
         EXPECT_EQ(root->IntAttribute("height"), 3);
         EXPECT_EQ(root->IntAttribute("tilewidth"), t);
-        EXPECT_EQ(root->IntAttribute("nextobjectid"), 9);  // past the highest id, whatever the order
+        EXPECT_EQ(root->IntAttribute("nextobjectid"), 10);  // past the highest id, whatever the order
         auto* ts = root->FirstChildElement("tileset");
         EXPECT_STREQ(ts->Attribute("name"), "tiles_t");
         EXPECT_EQ(ts->IntAttribute("tilecount"), 8);  // every slot of the 8-column image, not just the 4 tiles
@@ -100,12 +109,21 @@ TEST(Level, EveryResolutionScalesTheSourceAndKeepsItsTilesAndObjects) {
                 s << g->Attribute("name") << " " << o->Attribute("id") << " " << o->Attribute("name") << " "
                   << o->Attribute("type") << " " << o->DoubleAttribute("x") / factor << ","
                   << o->DoubleAttribute("y") / factor << " " << o->IntAttribute("width") / factor;
+                for (auto* p = o->FirstChildElement("properties") ? o->FirstChildElement("properties")->FirstChildElement()
+                                                                   : nullptr;
+                     p; p = p->NextSiblingElement())
+                    s << " " << p->Attribute("name") << "=" << p->Attribute("value");
                 objects.push_back(s.str());
             }
         EXPECT_EQ(objects, (std::vector<std::string>{
+                               // A tile object hangs from its bottom-left corner; its icon names it.
                                "gameObjects 7 player player 0,32 32",
                                "gameObjects 3 crawler crawler 40.5,32 32",
+                               // Its own type wins over the icon's; its properties go along.
+                               "gameObjects 4 saw saw 64,32 32 range=1.5",
+                               // A hint's text key: its "key" property, else its name.
                                "infoObjects 8 hint_walk hint_walk 64,0 32",
+                               "infoObjects 9 hint_jump hint_jump 96,0 32",
                                "interactionObjects 2 destroy destroy 96,0 32",
                            }));
     }
@@ -131,6 +149,14 @@ TEST(Level, MistakesNameTheFileAndWhatIsWrong) {
         {sourceMap(layer("tileLayer", "0,0,0,0,0,0,\n0,0,0,x,0,0,\n0,0,0,0,0,0"), ""), "'x' is not a gid"},
         {sourceMap(layer("tileLayer", "eJxjYBgFo2AUDFcAAAMAAAE=", "base64"), ""), "save it as CSV"},
         {sourceMap(layer("clouds", nine.c_str()), ""), "layer 'clouds' is none of"},
+        {sourceMap(layer("tileLayer", "0,0,0,0,0,0,\n0,0,0,0,0,0,\n0,0,0,0,0,9"), ""),
+         "gid 9 is not one of the 4 tiles"},  // an icon is no tile
+        {sourceMap("", " <objectgroup id=\"4\" name=\"gameObjects\">\n  <object id=\"5\" gid=\"12\" x=\"0\" "
+                       "y=\"32\" width=\"32\" height=\"32\"/>\n </objectgroup>\n"),
+         "object 5: its tile is none of the character icons"},
+        {sourceMap("", " <objectgroup id=\"4\" name=\"infoObjects\">\n  <object id=\"6\" gid=\"11\" x=\"0\" "
+                       "y=\"32\" width=\"32\" height=\"32\"/>\n </objectgroup>\n"),
+         "object 6 is a hint without a \"key\""},
         {sourceMap("", " <objectgroup id=\"4\" name=\"enemies\"/>\n"), "object layer 'enemies' is none of"},
         {sourceMap("", " <objectgroup id=\"4\" name=\"gameObjects\">\n  <object id=\"5\" x=\"0\" y=\"0\"/>\n"
                        " </objectgroup>\n"),
@@ -145,7 +171,7 @@ TEST(Level, MistakesNameTheFileAndWhatIsWrong) {
     for (const auto& c : cases) {
         std::string path = dir.file("bad.tmx", c.map);
         try {
-            readLevel(path, art);
+            readLevel(path, art, kIcons);
             ADD_FAILURE() << "no error for: " << c.message;
         } catch (const std::runtime_error& e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();

@@ -121,4 +121,31 @@ std::string FileUtils::directoryOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+namespace {
+
+std::filesystem::path normalised(const std::string& path) {
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return (error ? std::filesystem::path(path) : absolute).lexically_normal();
+}
+
+bool holds(const std::filesystem::path& folder, const std::filesystem::path& path) {
+    auto f = folder.begin();
+    auto p = path.begin();
+    for (; f != folder.end() && !f->empty(); ++f, ++p) {
+        if (p == path.end() || *f != *p) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string FileUtils::searchRootOf(const std::string& path) const {
+    const std::filesystem::path target = normalised(path);
+    for (const std::string& root : _searchPaths) {
+        if (holds(normalised(root), target)) return root;
+    }
+    return "";
+}
+
 }  // namespace engine

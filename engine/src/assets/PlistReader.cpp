@@ -10,9 +10,14 @@ namespace {
 
 using tinyxml2::XMLElement;
 
-std::optional<PlistValue> readValue(const XMLElement& element, std::string& error);
+// Values read so far in the whole list.
+struct Count {
+    size_t values = 0;
+};
 
-std::optional<PlistValue> readDict(const XMLElement& element, std::string& error) {
+std::optional<PlistValue> readValue(const XMLElement& element, std::string& error, Count& count);
+
+std::optional<PlistValue> readDict(const XMLElement& element, std::string& error, Count& count) {
     PlistValue dict;
     dict.kind = PlistValue::Kind::Dict;
     for (const XMLElement* key = element.FirstChildElement(); key; key = key->NextSiblingElement()) {
@@ -26,7 +31,7 @@ std::optional<PlistValue> readDict(const XMLElement& element, std::string& error
             error = "key '" + std::string(name ? name : "") + "' has no value";
             return std::nullopt;
         }
-        auto value = readValue(*valueElement, error);
+        auto value = readValue(*valueElement, error, count);
         if (!value) return std::nullopt;
         dict.keys.emplace_back(name ? name : "");
         dict.children.push_back(std::move(*value));
@@ -35,11 +40,11 @@ std::optional<PlistValue> readDict(const XMLElement& element, std::string& error
     return dict;
 }
 
-std::optional<PlistValue> readArray(const XMLElement& element, std::string& error) {
+std::optional<PlistValue> readArray(const XMLElement& element, std::string& error, Count& count) {
     PlistValue array;
     array.kind = PlistValue::Kind::Array;
     for (const XMLElement* item = element.FirstChildElement(); item; item = item->NextSiblingElement()) {
-        auto value = readValue(*item, error);
+        auto value = readValue(*item, error, count);
         if (!value) return std::nullopt;
         array.children.push_back(std::move(*value));
     }
@@ -54,10 +59,14 @@ PlistValue scalar(PlistValue::Kind kind, const XMLElement& element) {
     return value;
 }
 
-std::optional<PlistValue> readValue(const XMLElement& element, std::string& error) {
+std::optional<PlistValue> readValue(const XMLElement& element, std::string& error, Count& count) {
+    if (++count.values > MAX_PLIST_VALUES) {
+        error = "more than " + std::to_string(MAX_PLIST_VALUES) + " values";
+        return std::nullopt;
+    }
     std::string_view name = element.Name();
-    if (name == "dict") return readDict(element, error);
-    if (name == "array") return readArray(element, error);
+    if (name == "dict") return readDict(element, error, count);
+    if (name == "array") return readArray(element, error, count);
     if (name == "string" || name == "date" || name == "data")
         return scalar(PlistValue::Kind::String, element);
     if (name == "integer") return scalar(PlistValue::Kind::Integer, element);
@@ -89,7 +98,8 @@ std::optional<PlistValue> parsePlist(std::string_view xml, std::string& error) {
         error = "not a property list (no <plist> root with a value)";
         return std::nullopt;
     }
-    return readValue(*root->FirstChildElement(), error);
+    Count count;
+    return readValue(*root->FirstChildElement(), error, count);
 }
 
 }  // namespace engine

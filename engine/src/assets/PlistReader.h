@@ -22,8 +22,12 @@ struct PlistValue {
     const PlistValue* find(std::string_view key) const;
 };
 
-// Parses the text of an XML property list (length-bounded; tinyxml2 limits the depth). The root
-// value on success; otherwise nullopt and `error` says what is wrong.
+// A sprite sheet of ours has a few thousand values; each takes far more memory than its XML.
+inline constexpr size_t MAX_PLIST_VALUES = 1 << 18;
+
+// Parses the text of an XML property list (length-bounded; tinyxml2 limits the depth; at most
+// MAX_PLIST_VALUES values). The root value on success; otherwise nullopt and `error` says what
+// is wrong.
 std::optional<PlistValue> parsePlist(std::string_view xml, std::string& error);
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <tinyxml2.h>
 
 #include "assets/StrictNumber.h"
+#include "assets/TmxParser.h"
 #include "assets/XmlFields.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ bool readPoints(std::string_view text, std::vector<Vec2>& points) {
         std::string_view pair = text.substr(start, end - start);
         start = end + 1;
         if (pair.empty()) continue;
+        if (points.size() == TmxLimits::MAX_POINTS) return false;
         size_t comma = pair.find(',');
         if (comma == std::string_view::npos) return false;
         auto x = parseStrictFloat(pair.substr(0, comma));
@@ -46,24 +48,37 @@ bool readShape(const XMLElement& element, TmxObject& object, std::string& error)
     if (!line) return true;
     const char* points = line->Attribute("points");
     if (readPoints(points ? points : "", object.points)) return true;
-    error = "<" + std::string(line->Name()) + "> points are not pairs of numbers";
+    error = "<" + std::string(line->Name()) + "> points are not pairs of numbers" +
+            (object.points.size() == TmxLimits::MAX_POINTS
+                 ? " (or more than " + std::to_string(TmxLimits::MAX_POINTS) + " of them)"
+                 : "");
     return false;
 }
 
 }  // namespace
 
-ValueMap readTmxProperties(const XMLElement& owner) {
-    ValueMap properties;
+bool readTmxProperties(const XMLElement& owner, ValueMap& properties, std::string& error) {
     const XMLElement* list = owner.FirstChildElement("properties");
-    if (!list) return properties;
+    if (!list) return true;
     for (const XMLElement* p = list->FirstChildElement("property"); p;
          p = p->NextSiblingElement("property")) {
         const char* name = p->Attribute("name");
         const char* value = p->Attribute("value");
         const char* text = p->GetText();
-        if (name) properties[name] = value ? value : (text ? text : "");
+        if (!name) continue;
+        const std::string_view content = value ? value : (text ? text : "");
+        if (content.size() > TmxLimits::MAX_TEXT_BYTES) {
+            error = "property '" + std::string(name) + "' is longer than " +
+                    std::to_string(TmxLimits::MAX_TEXT_BYTES) + " bytes";
+            return false;
+        }
+        properties[name] = std::string(content);
+        if (properties.size() > TmxLimits::MAX_PROPERTIES) {
+            error = "more than " + std::to_string(TmxLimits::MAX_PROPERTIES) + " properties";
+            return false;
+        }
     }
-    return properties;
+    return true;
 }
 
 bool readTmxObject(const XMLElement& element, TmxObject& object, std::string& error) {
@@ -82,7 +97,7 @@ bool readTmxObject(const XMLElement& element, TmxObject& object, std::string& er
         if (!object.gid) error = "<object> gid='" + fields.text("gid") + "' is not a tile id";
     }
     if (error.empty()) readShape(element, object, error);
-    object.properties = readTmxProperties(element);
+    if (error.empty()) readTmxProperties(element, object.properties, error);
     if (!error.empty()) error = "object " + object.id + ": " + error;
     return error.empty();
 }

@@ -58,8 +58,7 @@ private:
         if (fields.ok() && uint64_t(_map.width) * uint64_t(_map.height) > TmxLimits::MAX_CELLS)
             return fail("map of " + std::to_string(_map.width) + " x " + std::to_string(_map.height) +
                         " cells exceeds the limit of 4096 x 4096");
-        _map.properties = readTmxProperties(root);
-        return fields.ok();
+        return fields.ok() && readTmxProperties(root, _map.properties, _error);
     }
 
     bool readChildren(const XMLElement& parent, Vec2 offset, float opacity, bool visible) {
@@ -112,7 +111,7 @@ private:
         _cells += uint64_t(layer.width) * uint64_t(layer.height);
         if (fields.ok() && _cells > TmxLimits::MAX_CELLS) fail("the layers exceed 4096 x 4096 cells in all");
         if (fields.ok() && _error.empty()) readLayerData(element, layer);
-        layer.properties = readTmxProperties(element);
+        if (_error.empty()) readTmxProperties(element, layer.properties, _error);
         if (!within("layer '" + layer.name + "'")) return false;
         _map.layers.push_back(std::move(layer));
         return true;
@@ -151,10 +150,15 @@ private:
         group.offset = offset + Vec2(fields.real("offsetx", 0), fields.real("offsety", 0));
         group.opacity = fields.real("opacity", 1) * opacity;
         group.visible = fields.flag("visible", true) && visible;
-        group.properties = readTmxProperties(element);
+        if (fields.ok()) readTmxProperties(element, group.properties, _error);
         for (const XMLElement* object = element.FirstChildElement("object"); object && _error.empty();
-             object = object->NextSiblingElement("object"))
+             object = object->NextSiblingElement("object")) {
+            if (++_objects > TmxLimits::MAX_OBJECTS) {
+                fail("the map has more than " + std::to_string(TmxLimits::MAX_OBJECTS) + " objects");
+                break;
+            }
             readTmxObject(*object, group.objects.emplace_back(), _error);
+        }
         if (!within("object group '" + group.name + "'")) return false;
         _map.objectGroups.push_back(std::move(group));
         return true;
@@ -187,6 +191,7 @@ private:
     std::string& _error;
     TmxMap _map;
     uint64_t _cells = 0;  // declared by the layers read so far
+    size_t _objects = 0;  // read so far, in all groups
 };
 
 }  // namespace

@@ -20,6 +20,15 @@ bool fail(std::string& error, const std::string& message) {
     return false;
 }
 
+// A map or tileset from the resources names only files inside them: a path that climbs out
+// could reach any file on the machine.
+bool staysInside(const std::string& directory, const std::string& source, std::string& error) {
+    const FileUtils& files = FileUtils::getInstance();
+    const std::string root = files.searchRootOf(directory.empty() ? "." : directory);
+    if (root.empty() || files.searchRootOf(directory + source) == root) return true;
+    return fail(error, "'" + source + "' leads outside the resources folder " + root);
+}
+
 // Accepts "rrggbb" with or without '#'.
 std::optional<uint32_t> parseHexColor(std::string_view text) {
     if (!text.empty() && text.front() == '#') text.remove_prefix(1);
@@ -40,6 +49,7 @@ bool readImage(const XMLElement& element, const std::string& directory, TmxImage
     XmlFields fields(element, error);
     std::string source = fields.text("source");
     if (source.empty()) return fail(error, "<image> has no source");
+    if (!staysInside(directory, source, error)) return false;
     image.path = directory + source;
     // No larger image can be loaded, and the bound keeps the grid arithmetic in range.
     image.width = fields.integer("width", 0, 0, Texture::MAX_SIDE);
@@ -105,7 +115,8 @@ bool readTmxTileset(const XMLElement& element, const std::string& mapDirectory, 
     tileset.firstGid = static_cast<uint32_t>(fields.required("firstgid", 1, int(TMX_GID_MASK)));
     std::string source = fields.text("source");
     bool ok = fields.ok() && (source.empty() ? readBody(element, mapDirectory, tileset, error)
-                                             : readExternal(mapDirectory + source, tileset, error));
+                                             : staysInside(mapDirectory, source, error) &&
+                                                   readExternal(mapDirectory + source, tileset, error));
     if (!ok) error = "tileset '" + (source.empty() ? fields.text("name") : source) + "': " + error;
     return ok;
 }

@@ -12,7 +12,6 @@ namespace engine {
 namespace {
 
 Application* currentApplication = nullptr;
-GLContextAttrs contextAttrs;
 
 bool startsWithIgnoringCase(const std::string& text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;
@@ -29,10 +28,6 @@ Application::~Application() {
 }
 
 Application* Application::getInstance() { return currentApplication; }
-
-void Application::setGLContextAttrs(const GLContextAttrs& attrs) { contextAttrs = attrs; }
-
-GLContextAttrs Application::getGLContextAttrs() { return contextAttrs; }
 
 bool Application::isOpenableURL(const std::string& url) {
     const size_t schemeLength = startsWithIgnoringCase(url, "http://")    ? 7

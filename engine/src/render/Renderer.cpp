@@ -90,7 +90,6 @@ std::unique_ptr<Renderer> Renderer::createForWindow(void* sdlWindow) {
 }
 
 void Renderer::beginFrame(const Color4B& clear) {
-    _priorityCounter = 0;
     if (_impl->prepared) _impl->prepared->nextFrame();
     _impl->designToPixels = designToPixelsFromDirector();
     _impl->output = {0, 0, getWidth(), getHeight()};

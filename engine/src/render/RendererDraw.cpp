@@ -85,8 +85,6 @@ void Renderer::visitNode(Node* node, const AffineTransform& parentToWorld) {
     const std::vector<Node*>& children = node->getChildren();
     size_t i = 0;
     for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visitNode(children[i], toWorld);
-    // Drawn later means in front, and the front-most node hears input first.
-    node->setEventPriority(++_priorityCounter);
     node->draw(*this, toWorld);
     for (; i < children.size(); ++i) visitNode(children[i], toWorld);
     if (clipped) popClip();

@@ -9,6 +9,7 @@
 #include "config/Constants.h"
 #include "config/GameConfig.h"
 #include "engine/scene/TileMap.h"
+#include "level/ObjectProperties.h"
 #include "objects/Prototypes.h"
 
 namespace {
@@ -21,6 +22,11 @@ bool knownName(const std::string& name) {
 
 std::string objectPlace(const std::string& group, size_t index) {
     return group + "/object " + std::to_string(index + 1);
+}
+
+// The id the editor shows for the object.
+std::string objectWithId(const std::string& group, const engine::ValueMap& object) {
+    return group + "/object id " + engine::valueAsString(object, "id");
 }
 
 void checkGameObjects(CheckContext& context, const std::string& file,
@@ -38,12 +44,25 @@ void checkGameObjects(CheckContext& context, const std::string& file,
         if (!knownName(name)) {
             context.report.warning(file, objectPlace("gameObjects", i),
                                    "\"" + name + "\" is no character of json/characters/; it is ignored");
+            continue;
         }
+        for (const std::string& problem : readPlacement(objects[i], name).problems)
+            context.report.warning(file, objectWithId("gameObjects", objects[i]), problem);
     }
     if (players != 1) {
         context.report.error(file, "gameObjects",
                              std::to_string(players) + " \"player\" objects; exactly one is needed");
     }
+}
+
+// Hints and interactions read nothing but their place and name.
+void checkUnreadProperties(CheckContext& context, const std::string& file, const engine::TileMap& map,
+                           const std::string& groupName) {
+    const engine::TileMapObjectGroup* group = map.getObjectGroup(groupName);
+    if (group == nullptr) return;
+    for (const engine::ValueMap& object : group->getObjects())
+        for (const std::string& problem : unreadProperties(object))
+            context.report.warning(file, objectWithId(groupName, object), problem);
 }
 
 // The player matches an interaction object against the exact origin of a solid cell.
@@ -96,6 +115,8 @@ void checkMap(CheckContext& context, const std::string& file) {
         checkGameObjects(context, file, *objects);
     }
     if (solid != nullptr) checkInteractions(context, file, *map, *solid);
+    checkUnreadProperties(context, file, *map, names.infoObjectsName);
+    checkUnreadProperties(context, file, *map, names.interactionObjectsName);
 }
 
 }  // namespace

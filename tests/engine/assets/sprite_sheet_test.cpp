@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "assets/PlistReader.h"
+
 #include "assets/SpriteSheetParser.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/SpriteFrameCache.h"
@@ -89,6 +91,9 @@ TEST(SpriteSheetParser, OlderFormatsAndAbsoluteOriginalSizes) {
 }
 
 TEST(SpriteSheetParser, MalformedSheetsNameTheFault) {
+    std::string manyValues = "<plist><array>";
+    for (size_t i = 0; i < engine::MAX_PLIST_VALUES; ++i) manyValues += "<true/>";
+    manyValues += "</array></plist>";
     struct Case {
         std::string xml;
         std::string fault;
@@ -109,10 +114,11 @@ TEST(SpriteSheetParser, MalformedSheetsNameTheFault) {
         {"<plist><dict><key>metadata</key><dict/></dict></plist>", "no 'frames' dictionary"},
         {"<plist><dict><key>frames</key><dict><key>a</key>", "malformed XML"},
         {"<nothing/>", "not a property list"},
+        {manyValues, "more than 262144 values"},
     };
     for (const auto& c : cases) {
         std::string error;
-        EXPECT_FALSE(engine::parseSpriteSheet(c.xml, error)) << c.xml;
+        EXPECT_FALSE(engine::parseSpriteSheet(c.xml, error)) << c.xml.substr(0, 200);
         EXPECT_NE(error.find(c.fault), std::string::npos) << error;
     }
 }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <filesystem>
+
 #include "assets/Base64.h"
 #include "assets/TmxParser.h"
 #include "assets/TmxTileData.h"
+#include "engine/assets/FileUtils.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -56,6 +59,47 @@ TEST(TmxParser, ExternalTilesetImageIsRelativeToTheTsx) {
     EXPECT_EQ(map->tilesets[0].margin, 1);
     EXPECT_EQ(map->tilesets[0].spacing, 2);
     EXPECT_EQ(map->tilesets[0].image.path, fixture("tmx/tsx/spaced.png"));
+}
+
+// Inside the resources, the same relative paths are fine as long as they stay inside.
+TEST(TmxParser, TilesetAndImagePathsMustStayInsideTheResources) {
+    testing_support::TempDir dir;
+    const std::string root = dir.file("resources/");
+    std::filesystem::create_directories(dir.path() / "resources" / "tiled");
+    std::filesystem::create_directories(dir.path() / "resources" / "img");
+    testing_support::writeFile(dir.file("resources/tiled/set.tsx"),
+                               "<tileset name=\"s\" tilewidth=\"8\" tileheight=\"8\" tilecount=\"1\" columns=\"1\">"
+                               "<image source=\"../img/tiles.png\" width=\"8\" height=\"8\"/></tileset>");
+    testing_support::writeFile(dir.file("secret.tsx"), "<tileset/>");
+    engine::FileUtils::getInstance().setSearchPaths({root});
+    auto map = [](const std::string& tileset) {
+        return "<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"8\" tileheight=\"8\">" +
+               tileset + "</map>";
+    };
+    const std::string inline_ = "<tileset firstgid=\"1\" name=\"i\" tilewidth=\"8\" tileheight=\"8\"><image source=\"";
+    struct Case {
+        const char* name;
+        std::string tileset;
+        const char* error;  // empty: accepted
+    };
+    const Case cases[] = {
+        {"an external tileset beside the maps", "<tileset firstgid=\"1\" source=\"../tiled/set.tsx\"/>", ""},
+        {"an image beside the maps", inline_ + "tiles.png\" width=\"8\" height=\"8\"/></tileset>", ""},
+        {"an external tileset above the resources", "<tileset firstgid=\"1\" source=\"../../secret.tsx\"/>",
+         "'../../secret.tsx' leads outside the resources folder"},
+        {"an image anywhere on the machine", inline_ + "../../../../../../etc/passwd\"/></tileset>",
+         "leads outside the resources folder"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const auto parsed = engine::parseTmx(map(c.tileset), root + "img/", error);
+        if (*c.error == '\0') {
+            EXPECT_TRUE(parsed) << c.name << ": " << error;
+        } else {
+            EXPECT_FALSE(parsed) << c.name;
+            EXPECT_NE(error.find(c.error), std::string::npos) << c.name << ": " << error;
+        }
+    }
 }
 
 TEST(TmxParser, TileDataDecoding) {
@@ -117,6 +161,59 @@ TEST(TmxParser, CellLimitCountsEveryLayer) {
     EXPECT_EQ(one->layers[0].gids.size(), size_t(3000) * 3000);
     EXPECT_FALSE(engine::parseTmx(head + layer + layer + "</map>", "", error));
     EXPECT_NE(error.find("the layers exceed 4096 x 4096 cells in all"), std::string::npos) << error;
+}
+
+// A few bytes of XML make a whole object, property or point: each is counted, and the one past
+// the limit refuses the map with a line saying which limit.
+TEST(TmxParser, ObjectsPropertiesPointsAndTextsAreBounded) {
+    auto repeat = [](const std::string& piece, size_t times) {
+        std::string out;
+        out.reserve(piece.size() * times);
+        for (size_t i = 0; i < times; ++i) out += piece;
+        return out;
+    };
+    auto properties = [&](size_t count) {
+        std::string out = "<properties>";
+        for (size_t i = 0; i < count; ++i) out += "<property name=\"p" + std::to_string(i) + "\" value=\"1\"/>";
+        return out + "</properties>";
+    };
+    auto polygon = [&](size_t points) {
+        return "<object id=\"1\"><polygon points=\"" + repeat("1,1 ", points) + "\"/></object>";
+    };
+    const std::string head =
+        "<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"8\" tileheight=\"8\">";
+    struct Case {
+        const char* name;
+        std::string body;
+        const char* error;  // empty: accepted
+    };
+    const Case cases[] = {
+        {"objects at the limit", "<objectgroup>" + repeat("<object/>", 32768) + "</objectgroup><objectgroup>" +
+                                     repeat("<object/>", 32768) + "</objectgroup>", ""},
+        {"one object more, in another group", "<objectgroup>" + repeat("<object/>", 32768) +
+                                                 "</objectgroup><objectgroup name=\"b\">" +
+                                                 repeat("<object/>", 32769) + "</objectgroup>",
+         "object group 'b': the map has more than 65536 objects"},
+        {"properties of a map", properties(1025), "more than 1024 properties"},
+        {"properties of an object",
+         "<objectgroup name=\"g\"><object id=\"7\">" + properties(1025) + "</object></objectgroup>",
+         "object group 'g': object 7: more than 1024 properties"},
+        {"points at the limit", "<objectgroup>" + polygon(4096) + "</objectgroup>", ""},
+        {"one point more", "<objectgroup>" + polygon(4097) + "</objectgroup>", "(or more than 4096 of them)"},
+        {"a long property", "<properties><property name=\"note\" value=\"" + std::string(65537, 'x') +
+                                "\"/></properties>",
+         "property 'note' is longer than 65536 bytes"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const auto map = engine::parseTmx(head + c.body + "</map>", "", error);
+        if (*c.error == '\0') {
+            EXPECT_TRUE(map) << c.name << ": " << error;
+        } else {
+            EXPECT_FALSE(map) << c.name;
+            EXPECT_NE(error.find(c.error), std::string::npos) << c.name << ": " << error;
+        }
+    }
 }
 
 TEST(Base64, EncodingRoundTripsEveryPaddingLength) {

@@ -118,8 +118,8 @@ TEST_P(SpriteTint, TexelTimesColourBlendedByOpacity) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SpriteTint,
     ::testing::Values(TintCase{"plain", 0xff3264c8, Color3B::WHITE, 255, Color4B(200, 100, 50, 255)},
-                      TintCase{"tinted", 0xff3264c8, Color3B(255, 128, 0), 255, Color4B(200, 50, 0, 255)},
-                      TintCase{"half_opaque", 0xffffffff, Color3B(255, 0, 255), 128,
+                      TintCase{"tinted", 0xff3264c8, Color3B{255, 128, 0}, 255, Color4B(200, 50, 0, 255)},
+                      TintCase{"half_opaque", 0xffffffff, Color3B{255, 0, 255}, 128,
                                Color4B(128, 0, 128, 255)},
                       TintCase{"texel_alpha", 0x80ffffff, Color3B::WHITE, 255, Color4B(128, 128, 128, 255)},
                       TintCase{"invisible", 0xffffffff, Color3B::WHITE, 0, CLEAR}),
@@ -315,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RepeatCase{"one to one", 1, 0, false, 255, {10, 10}}),
     [](const ::testing::TestParamInfo<RepeatCase>& info) { return std::to_string(info.index); });
 
-TEST_F(Offscreen, ChildrenBelowZeroDrawBehindTheirParentAndGetLowerPriorities) {
+TEST_F(Offscreen, ChildrenBelowZeroDrawBehindTheirParent) {
     Sprite* parent = addSprite(solid(GREEN), 16, 0, 0);
     Sprite* behind = addSprite(solid(RED), 32, 0, 0, parent);  // covers the parent
     Sprite* front = addSprite(solid(BLUE), 4, 0, 0, parent);
@@ -327,20 +327,15 @@ TEST_F(Offscreen, ChildrenBelowZeroDrawBehindTheirParentAndGetLowerPriorities) {
     expectPixel(2, 30, Color4B(0, 0, 255, 255));   // the front child
     expectPixel(10, 24, Color4B(0, 255, 0, 255));  // the parent over the child behind it
     expectPixel(24, 24, Color4B(255, 0, 0, 255));  // the child behind, where the parent is not
-    EXPECT_LT(root->getEventPriority(), behind->getEventPriority());
-    EXPECT_LT(behind->getEventPriority(), parent->getEventPriority());
-    EXPECT_LT(parent->getEventPriority(), front->getEventPriority());
 }
 
 TEST_F(Offscreen, InvisibleSubtreesAreSkipped) {
     Node* hidden = Node::create();
     root->addChild(hidden);
-    Sprite* child = addSprite(solid(WHITE), 16, 0, 0, hidden);
-    child->setEventPriority(0);
+    addSprite(solid(WHITE), 16, 0, 0, hidden);
     hidden->setVisible(false);
     draw();
     expectPixel(8, 24, CLEAR);
-    EXPECT_EQ(child->getEventPriority(), 0u);
 }
 
 // A node that clips its subtree to a rectangle, as scroll views do.

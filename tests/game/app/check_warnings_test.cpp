@@ -62,3 +62,39 @@ TEST(ContentCheckWarnings, SuspiciousColoursOrientationControlsAndRevivePrices) 
         EXPECT_NE(report.find(line), std::string::npos) << line << report;
     }
 }
+
+TEST(ContentCheckWarnings, MapObjectPropertiesTheGameDoesNotReadNameTheMapAndTheObjectId) {
+    testing_support::TempDir copy;
+    copyResources(copy);
+    const std::string file = copy.file("img/large/level_1_4.tmx");
+    std::string map = testing_support::readFile(file);
+    // The first saw heads right over a range of 3 tiles (both fine), with a misspelt delay; a hint
+    // carries a property nothing reads.
+    const std::string saw = "name=\"saw\" type=\"saw\"";
+    const size_t at = map.find(saw);
+    ASSERT_NE(at, std::string::npos);
+    const size_t end = map.find("/>", at);
+    map.replace(end, 2,
+                "><properties><property name=\"direction\" value=\"right\"/><property name=\"range\" "
+                "value=\"3\"/><property name=\"dealy\" value=\"1\"/></properties></object>");
+    const size_t hint = map.find("name=\"hint_");
+    ASSERT_NE(hint, std::string::npos);
+    map.replace(map.find("/>", hint), 2, "><properties><property name=\"colour\" value=\"red\"/></properties></object>");
+    testing_support::writeFile(file, map);
+    const size_t idAt = map.rfind("id=\"", at) + 4;
+    const std::string sawId = map.substr(idAt, map.find('"', idAt) - idAt);
+
+    std::ostringstream out;
+    EXPECT_EQ(checkContent(copy.path().string(), out), 0) << out.str();
+    const std::string report = out.str();
+    for (const std::string& line : {
+             "warning: img/large/level_1_4.tmx: gameObjects/object id " + sawId +
+                 ": property \"dealy\" means nothing for a saw; it is ignored\n",
+             std::string("warning: img/large/level_1_4.tmx: infoObjects/object id "),
+         }) {
+        EXPECT_NE(report.find(line), std::string::npos) << line << report;
+    }
+    EXPECT_EQ(report.find("\"direction\""), std::string::npos) << report;
+    EXPECT_EQ(report.find("\"range\""), std::string::npos) << report;
+    EXPECT_NE(report.find(": property \"colour\" means nothing here; it is ignored\n"), std::string::npos) << report;
+}

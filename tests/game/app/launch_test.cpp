@@ -88,16 +88,3 @@ TEST_F(Launch, BackgroundStopsTheLoopAndPausesMusicForegroundUndoesIt) {
     EXPECT_TRUE(logged("resumeMusic"));
 }
 
-TEST(LaunchAttributes, RequestsEightBitChannelsDepth24Stencil8NoMultisampling) {
-    GameApplication application;
-    engine::GLContextAttrs earlier;
-    earlier.multisamplingCount = 4;
-    engine::Application::setGLContextAttrs(earlier);
-    application.initGLContextAttrs();
-    engine::GLContextAttrs attrs = engine::Application::getGLContextAttrs();
-    EXPECT_EQ(attrs.redBits, 8);
-    EXPECT_EQ(attrs.alphaBits, 8);
-    EXPECT_EQ(attrs.depthBits, 24);
-    EXPECT_EQ(attrs.stencilBits, 8);
-    EXPECT_EQ(attrs.multisamplingCount, 0);
-}

@@ -11,6 +11,10 @@ TEST(JsonDocument, HostileTextIsRefusedWithOneIssue) {
     const std::string deep(200000, '[');
     std::string deepObjects;
     for (int i = 0; i < 100000; ++i) deepObjects += "{\"a\":";
+    // Two bytes a value: a few megabytes of them would take far more as a document.
+    std::string manyItems = "[";
+    for (size_t i = 0; i <= JsonDocument::MAX_ITEMS; ++i) manyItems += "0,";
+    manyItems += "0]";
     struct Case {
         const char* name;
         std::string text;
@@ -26,6 +30,7 @@ TEST(JsonDocument, HostileTextIsRefusedWithOneIssue) {
          "f: line 1: not valid JSON: The document root must not be followed"},
         {"NUL inside", std::string("{\"a\": 1}\0{", 10), "f: : not valid JSON: contains a NUL byte"},
         {"empty", "", "f: line 1: not valid JSON: The document is empty"},
+        {"too many values", manyItems, "f: line 1: more than 262144 values"},
         {"error on line three", "{\n\"a\": 1,\n}", "f: line 3: not valid JSON"},
     };
     for (const Case& c : cases) {

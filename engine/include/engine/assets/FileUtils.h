@@ -40,6 +40,9 @@ public:
                                                std::string* why = nullptr);
     // The directory part of a path, with its trailing slash ("a/b/" for "a/b/c.png").
     static std::string directoryOf(const std::string& path);
+    // The search path that holds path once its "." and ".." steps are resolved; empty when no
+    // search path does. Content read from a search path names files inside that same one.
+    std::string searchRootOf(const std::string& path) const;
     std::string getWritablePath() const { return _writablePath; }
     void setWritablePath(const std::string& path) { _writablePath = path; }
 

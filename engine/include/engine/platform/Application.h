@@ -5,11 +5,6 @@
 
 namespace engine {
 
-struct GLContextAttrs {
-    int redBits = 8, greenBits = 8, blueBits = 8, alphaBits = 8, depthBits = 24, stencilBits = 8;
-    int multisamplingCount = 0;  // samples per pixel; 0 turns multisampling off
-};
-
 // The game's application object: created once by the launcher, which calls the life-cycle hooks.
 class Application {
 public:
@@ -17,14 +12,10 @@ public:
     virtual ~Application();
     static Application* getInstance();
 
-    virtual void initGLContextAttrs() {}
     // False stops the launch (the launcher exits with an error).
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() = 0;
     virtual void applicationWillEnterForeground() = 0;
-
-    static void setGLContextAttrs(const GLContextAttrs& attrs);
-    static GLContextAttrs getGLContextAttrs();
 
     // Two-letter language code of the device ("en"); set by the launcher.
     std::string getCurrentLanguageCode() const { return _languageCode; }

@@ -70,8 +70,6 @@ public:
 
     bool hasKey(const std::string& key);
     void deleteKey(const std::string& key);
-    // Kept for callers that expect it: writes are already durable.
-    void flush() {}
 
     const std::string& getPath() const { return _path; }
     // Something could be read (the store is open, perhaps read-only).

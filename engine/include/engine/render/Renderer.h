@@ -61,7 +61,6 @@ private:
     explicit Renderer(std::unique_ptr<Impl> impl);
     void visitNode(Node* node, const AffineTransform& parentToWorld);
     std::unique_ptr<Impl> _impl;
-    uint32_t _priorityCounter = 0;
 };
 
 }  // namespace engine

@@ -148,12 +148,6 @@ public:
     // Nodes that clip their children (scroll views) return their clip rectangle in world space.
     virtual bool getClipRect(Rect& worldRect) const { (void)worldRect; return false; }
 
-    // The order in which the last draw pass reached this node (later is further in front); 0
-    // before any draw. Input does not depend on it: the event dispatcher orders its listeners
-    // from the scene graph itself.
-    uint32_t getEventPriority() const { return _eventPriority; }
-    void setEventPriority(uint32_t p) { _eventPriority = p; }
-
 protected:
     Node() = default;
     virtual bool init() { return true; }
@@ -189,7 +183,6 @@ private:
     bool _running = false;
     bool _paused = false;
     bool _updateScheduled = false;
-    uint32_t _eventPriority = 0;
 };
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "scenes/SceneReport.h"
+#include "app/SceneReport.h"
 
 #include "level/GameScene.h"
 #include "popups/Popup.h"
