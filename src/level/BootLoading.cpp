@@ -3,6 +3,7 @@
 #include "audio/AudioPlayer.h"
 #include "config/GameConfig.h"
 #include "engine/assets/SpriteFrameCache.h"
+#include "objects/Prototypes.h"
 #include "progress/Gamedata.h"
 
 const std::vector<std::string>& bootSheets() {
@@ -17,6 +18,7 @@ void loadBootContent() {
         engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
     }
     GameConfig::getInstance().parseGameObjects();
+    Prototypes::getInstance().catchUp();
     Gamedata::getInstance().loadData();
     AudioPlayer::preload();
 }

@@ -5,8 +5,8 @@
 
 #include "config/Constants.h"
 #include "engine/scene/TileMap.h"
-#include "objects/LevelContext.h"
 #include "objects/Bullet.h"
+#include "objects/LevelContext.h"
 #include "objects/Player.h"
 #include "objects/TileHelper.h"
 #include "util/Utility.h"
@@ -25,23 +25,18 @@ Block* Block::create(const BlockDef& def, const AnimationMap& animations) {
     Block* block = createWithSpriteFrameName(def.frame);
     if (block == nullptr) return nullptr;
     block->takeOver(def.frame, animations);
-    block->xSpeed = def.xSpeed;
-    block->ySpeed = def.ySpeed;
+    block->takeOverMotion(def);
     block->canMove = def.canMove;
     block->audio = def.audio;
-    block->flipAnimationX = def.flipAnimationX;
     block->canAttack = def.canAttack;
     return block;
 }
 
 BlockDef Block::definition() const {
     BlockDef def;
-    def.frame = type;
-    def.xSpeed = xSpeed;
-    def.ySpeed = ySpeed;
+    describeMotion(def);
     def.canAttack = canAttack;
     def.canMove = canMove;
-    def.flipAnimationX = flipAnimationX;
     def.audio = audio;
     return def;
 }

@@ -23,23 +23,18 @@ Bullet* Bullet::create(const BulletDef& def, const AnimationMap& animations) {
     Bullet* bullet = createWithSpriteFrameName(def.frame);
     if (bullet == nullptr) return nullptr;
     bullet->takeOver(def.frame, animations);
-    bullet->xSpeed = def.xSpeed;
-    bullet->ySpeed = def.ySpeed;
+    bullet->takeOverMotion(def);
     bullet->audio = def.audio;
     bullet->initialLifeTime = def.lifeTime;
     bullet->bulletRotation = def.rotation;
-    bullet->flipAnimationX = def.flipAnimationX;
     return bullet;
 }
 
 BulletDef Bullet::definition() const {
     BulletDef def;
-    def.frame = type;
-    def.xSpeed = xSpeed;
-    def.ySpeed = ySpeed;
+    describeMotion(def);
     def.rotation = bulletRotation;
     def.lifeTime = initialLifeTime;
-    def.flipAnimationX = flipAnimationX;
     def.audio = audio;
     return def;
 }

@@ -7,8 +7,8 @@
 #include "config/Constants.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/TileMap.h"
-#include "objects/LevelContext.h"
 #include "objects/Bullet.h"
+#include "objects/LevelContext.h"
 #include "objects/Player.h"
 #include "objects/TileHelper.h"
 #include "util/Utility.h"
@@ -35,8 +35,7 @@ Enemy* Enemy::create(const EnemyDef& def, const AnimationMap& animations) {
     if (enemy == nullptr) return nullptr;
     enemy->setLife(def.life);
     enemy->takeOver(def.frame, animations);
-    enemy->xSpeed = def.xSpeed;
-    enemy->ySpeed = def.ySpeed;
+    enemy->takeOverMotion(def);
     enemy->canMove = def.canMove;
     // Jumping and lunging need a fall back to the ground.
     enemy->setGravity(def.gravity || def.canAttack || def.canJump);
@@ -44,16 +43,13 @@ Enemy* Enemy::create(const EnemyDef& def, const AnimationMap& animations) {
     enemy->canAttack = def.canAttack;
     enemy->setCanJump(def.canJump);
     enemy->canFly = def.canFly;
-    enemy->flipAnimationX = def.flipAnimationX;
     enemy->bulletTypes = def.bulletTypes;
     return enemy;
 }
 
 EnemyDef Enemy::definition() const {
     EnemyDef def;
-    def.frame = type;
-    def.xSpeed = xSpeed;
-    def.ySpeed = ySpeed;
+    describeMotion(def);
     def.life = life;
     def.bulletTypes = bulletTypes;
     def.gravity = gravity;
@@ -61,7 +57,6 @@ EnemyDef Enemy::definition() const {
     def.canAttack = canAttack;
     def.canJump = canJump;
     def.canMove = canMove;
-    def.flipAnimationX = flipAnimationX;
     def.audio = audio;
     return def;
 }

@@ -2,8 +2,8 @@
 
 #include "config/Constants.h"
 #include "engine/platform/Director.h"
-#include "objects/LevelContext.h"
 #include "objects/Bullet.h"
+#include "objects/LevelContext.h"
 #include "util/Utility.h"
 
 GameObject::GameObject() = default;
@@ -125,6 +125,19 @@ void GameObject::takeOver(const std::string& frameName, const AnimationMap& anim
     animations = animationMap;
 }
 
+void GameObject::takeOverMotion(const CharacterDef& def) {
+    xSpeed = def.xSpeed;
+    ySpeed = def.ySpeed;
+    flipAnimationX = def.flipAnimationX;
+}
+
+void GameObject::describeMotion(CharacterDef& def) const {
+    def.frame = type;
+    def.xSpeed = xSpeed;
+    def.ySpeed = ySpeed;
+    def.flipAnimationX = flipAnimationX;
+}
+
 void GameObject::finishClone(LevelContext* level, bool bulletsAreFriends) {
     for (const std::string& name : bulletTypes) addAmmo(name, level, bulletsAreFriends);
     levelContext = level;
@@ -145,11 +158,13 @@ void GameObject::sleepWithBullets(bool value) {
 }
 
 void GameObject::wakeUpNearPlayer() {
-    if (levelContext != nullptr && isWithinOneScreen(levelContext->getPlayerPosition())) sleepWithBullets(false);
+    if (levelContext != nullptr && isWithinOneScreen(levelContext->getPlayerPosition()))
+        sleepWithBullets(false);
 }
 
 void GameObject::goToSleepFarFromPlayer() {
-    if (levelContext != nullptr && !isWithinOneScreen(levelContext->getPlayerPosition())) sleepWithBullets(true);
+    if (levelContext != nullptr && !isWithinOneScreen(levelContext->getPlayerPosition()))
+        sleepWithBullets(true);
 }
 
 void GameObject::stopUnderCeiling(const engine::Rect& overlap) {

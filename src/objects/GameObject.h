@@ -132,6 +132,10 @@ protected:
     }
     // What every kind's create() takes over from a character entry.
     void takeOver(const std::string& frameName, const AnimationMap& animationMap);
+    // The speeds and mirroring of a definition, taken over by every kind but the upgrades, which
+    // stand still; describeMotion gives them back (with the frame) for a clone.
+    void takeOverMotion(const CharacterDef& def);
+    void describeMotion(CharacterDef& def) const;
     // Adds one pooled bullet per bullet type and binds the clone to the level.
     void finishClone(LevelContext* level, bool bulletsAreFriends);
     // Node x moved by dx; y by dy: the step shared by the base frame step and addDirection.

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/base/RefPtr.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 class Node;

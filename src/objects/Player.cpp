@@ -4,8 +4,8 @@
 #include "config/GameConfig.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/TileMap.h"
-#include "objects/LevelContext.h"
 #include "objects/Bullet.h"
+#include "objects/LevelContext.h"
 #include "objects/TileHelper.h"
 
 Player::Player() {
@@ -21,15 +21,13 @@ Player* Player::create(const PlayerDef& def, const AnimationMap& animations) {
     Player* player = createWithSpriteFrameName(def.frame);
     if (player == nullptr) return nullptr;
     player->takeOver(def.frame, animations);
+    player->takeOverMotion(def);
     player->id = def.id;
     player->upgrade = def.upgrade;
-    player->xSpeed = def.xSpeed;
-    player->ySpeed = def.ySpeed;
     player->setGravity(true);
     player->setCanJump(true);
     player->canAttack = true;
     player->canKillByJump = def.canKillByJump;
-    player->flipAnimationX = def.flipAnimationX;
     player->ammoVector.clear();
     player->setLife(GameConfig::getInstance().getGameplayConfig().player_life);
     player->setAdditionalButton(def.additionalButton);
@@ -44,14 +42,11 @@ void Player::setAdditionalButton(const std::string& value) {
 
 PlayerDef Player::definition() const {
     PlayerDef def;
-    def.frame = type;
+    describeMotion(def);
     def.id = id;
-    def.xSpeed = xSpeed;
-    def.ySpeed = ySpeed;
     def.canKillByJump = canKillByJump;
     def.additionalButton = additionalButton;
     def.bulletTypes = bulletTypes;
-    def.flipAnimationX = flipAnimationX;
     def.upgrade = upgrade;
     return def;
 }

@@ -17,6 +17,10 @@ class Upgrade;
 class Prototypes {
 public:
     static Prototypes& getInstance();
+    // Makes the prototypes of the definitions read since the last look-up now. Making an enemy
+    // draws from the game's random generator, so start-up calls it right after reading, where
+    // the draws always fall.
+    void catchUp();
     ~Prototypes();
     Prototypes(const Prototypes&) = delete;
     Prototypes& operator=(const Prototypes&) = delete;
@@ -37,8 +41,6 @@ public:
 
 private:
     Prototypes();
-    // Makes the prototypes of the definitions not made yet.
-    void catchUp();
     void releaseAll();
 
     template <typename T>

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "objects/GameObject.h"
 #include "config/CharacterDefs.h"
+#include "objects/GameObject.h"
 
 // A collectible standing where the map placed it: a coin, an extra life, a figure change or the
 // level's finish. The level scene carries out the effects.

@@ -25,7 +25,8 @@ GameOverPopup* GameOverPopup::create(LevelHandOver* scene, bool won, int world, 
     return initialised(new GameOverPopup(scene, won, world, level));
 }
 
-GameOverPopup::GameOverPopup(LevelHandOver* scene, bool won, int world, int level) : Popup(scene, world, level) {
+GameOverPopup::GameOverPopup(LevelHandOver* scene, bool won, int world, int level)
+    : Popup(scene, world, level) {
     setName(won ? "level won" : "level lost");
     addMenu();
     if (won) {

@@ -34,7 +34,8 @@ TEST(LauncherLanguage, FirstPreferredLanguageThatShipsDecides) {
             const auto found = c.environment.find(name);
             return found == c.environment.end() ? nullptr : found->second.c_str();
         };
-        EXPECT_EQ(leapling::chooseLanguage(leapling::preferredLanguages(lookup, c.system), shipped), c.expected)
+        EXPECT_EQ(leapling::chooseLanguage(leapling::preferredLanguages(lookup, c.system), shipped),
+                  c.expected)
             << testing::PrintToString(c.environment);
     }
     EXPECT_EQ(leapling::chooseLanguage({"fr"}, {"de", "es"}), "de") << "no English: the first shipped";

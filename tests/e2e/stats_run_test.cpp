@@ -11,9 +11,9 @@ TEST(FrameStats, HeadlessRunWritesThemAtExit) {
     testing_support::TempDir dir;
     testing_support::writeFile(dir.file("run.txt"), "3 screenshot " + dir.file("a.png") + "\n8 screenshot " +
                                                         dir.file("b.png") + "\n");
-    const auto result =
-        testing_support::runLeapling({"--headless", "--demo", "--frames", "12", "--script", dir.file("run.txt"),
-                                      "--data-dir", dir.file("data"), "--stats", dir.file("stats.json")});
+    const auto result = testing_support::runLeapling({"--headless", "--demo", "--frames", "12", "--script",
+                                                      dir.file("run.txt"), "--data-dir", dir.file("data"),
+                                                      "--stats", dir.file("stats.json")});
     ASSERT_EQ(result.exitCode, 0) << result.output;
     rapidjson::Document json;
     json.Parse(testing_support::readFile(dir.file("stats.json")).c_str());

@@ -48,14 +48,16 @@ TextRaster rasteriseText(const TextRasterRequest& request) {
     if (!font || request.text.empty()) return raster;
     TTF_SetFontWrappedAlign(font, wrapAlignOf(request.align));
     const SDL_Color opaque{request.r, request.g, request.b, 255};
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, request.text.c_str(), opaque, request.wrapWidth);
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended_Wrapped(font, request.text.c_str(), opaque, request.wrapWidth);
     if (!surface) {
         raster.error = TTF_GetError();
         return raster;
     }
     raster.width = surface->w;
     raster.height = surface->h;
-    const bool tooLarge = request.maxSide > 0 && (surface->w > request.maxSide || surface->h > request.maxSide);
+    const bool tooLarge =
+        request.maxSide > 0 && (surface->w > request.maxSide || surface->h > request.maxSide);
     if (!tooLarge) copyPixels(surface, raster);
     SDL_FreeSurface(surface);
     return raster;

@@ -21,7 +21,7 @@ struct TextRaster {
 struct TextRasterRequest {
     std::string fontFile;  // as the game names it; found through FileUtils
     int pixelSize = 1;
-    std::string text;  // UTF-8
+    std::string text;                           // UTF-8
     TextLineAlign align = TextLineAlign::LEFT;  // of the wrapped lines among themselves
     uint32_t wrapWidth = 0;                     // in pixels; 0 wraps only at line breaks
     uint8_t r = 255, g = 255, b = 255;

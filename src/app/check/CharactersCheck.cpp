@@ -8,6 +8,7 @@
 #include "config/Json.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/SpriteFrameCache.h"
+#include "objects/Prototypes.h"
 
 namespace {
 
@@ -75,7 +76,10 @@ void checkCharacters(CheckContext& context) {
         loadSheets(folders[i].name);
         // The readers run once, with the first folder's frames: they build the prototypes the
         // map check looks names up in.
-        if (i == 0) GameConfig::getInstance().parseGameObjects();
+        if (i == 0) {
+            GameConfig::getInstance().parseGameObjects();
+            Prototypes::getInstance().catchUp();
+        }
         for (const char* file : characterFiles) checkFrames(context, folders[i].name, file);
     }
     checkPlayerIds(context);

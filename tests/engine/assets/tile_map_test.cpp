@@ -285,8 +285,7 @@ TEST_F(TileMapTest, MalformedMapsGiveAClearErrorAndNoMap) {
 // The stream declares 2 x 2 cells but would inflate to 100 000 bytes.
 TEST_F(TileMapTest, ZlibStreamThatInflatesPastTheDeclaredSizeIsRefused) {
     EXPECT_EQ(load(fixture("tmx/overflow-zlib.tmx")), nullptr);
-    EXPECT_NE(error.find("inflates past width x height x 4 bytes"), std::string::npos)
-        << error;
+    EXPECT_NE(error.find("inflates past width x height x 4 bytes"), std::string::npos) << error;
     EXPECT_EQ(load(fixture("tmx/absent.tmx")), nullptr);
     EXPECT_NE(error.find("absent.tmx: not found"), std::string::npos) << error;
 }

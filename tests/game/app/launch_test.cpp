@@ -87,4 +87,3 @@ TEST_F(Launch, BackgroundStopsTheLoopAndPausesMusicForegroundUndoesIt) {
     EXPECT_TRUE(director.isAnimating());
     EXPECT_TRUE(logged("resumeMusic"));
 }
-
