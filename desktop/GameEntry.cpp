@@ -18,7 +18,7 @@ std::unique_ptr<engine::Application> createGameApplication(const LaunchOptions& 
     engine::logInfo("main", "createGameApplication: resources " + options.resources + ", language " +
                                 (options.language.empty() ? "en" : options.language));
     engine::FileUtils::getInstance().addSearchPath(options.resources, true);
-    auto application = std::make_unique<GameApplication>(LaunchRequest{options.world, options.level});
+    auto application = std::make_unique<GameApplication>(LaunchRequest{options.world, options.level, options.levelFile, options.fileWorld});
     if (!options.language.empty()) application->setCurrentLanguageCode(options.language);
     return application;
 }

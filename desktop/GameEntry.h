@@ -18,6 +18,8 @@ struct LaunchOptions {
     bool headless = false;
     int world = -1;  // --level W:L; -1 when absent
     int level = -1;
+    std::string levelFile;  // --level-file: an editor's map to play; empty when absent
+    int fileWorld = -1;     // --world for it; -1: the map's own choice
 };
 
 // The seam between the launcher and the game. The launcher creates the application once, before

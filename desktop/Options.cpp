@@ -4,6 +4,7 @@
 #include <map>
 
 #include "Language.h"
+#include "LevelFileOptions.h"
 #include "ParseNumber.h"
 
 namespace leapling {
@@ -67,6 +68,8 @@ const std::map<std::string, ValueRule>& valueOptions() {
         {"--window", {parseWindowSize, "WIDTHxHEIGHT, each 1 to 8192 pixels"}},
         {"--frames", {parseFrames, "a whole number of frames, 0 or more"}},
         {"--level", {parseLevel, "WORLD:LEVEL, two whole numbers from 0"}},
+        {"--level-file", {parseLevelFile, "a .tmx map file"}},
+        {"--world", {parseWorld, "a whole number from 0"}},
         {"--script", {[](auto& v, auto& o) { return storeIn(o.script, v); }, "a file"}},
         {"--record", {[](auto& v, auto& o) { return storeIn(o.record, v); }, "a file"}},
         {"--screenshot", {[](auto& v, auto& o) { return storeIn(o.screenshot, v); }, "a file"}},
@@ -113,6 +116,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& arguments) {
             return parsed;
         }
     }
+    parsed.error = levelFileConflict(parsed.options);
     return parsed;
 }
 
@@ -128,6 +132,10 @@ std::string usageText() {
                       script that quits, the run stops after 600 frames
   --frames N          stop after N frames (one frame is one fixed 1/60 s step)
   --level W:L         load the game data, then start level L of world W directly
+  --level-file MAP    play a Tiled map (.tmx) at once and reload it whenever it is saved;
+                      nothing of the run is saved
+  --world N           the world (from 0) such a map plays in (default: its "world"
+                      property, else 0)
   --script FILE       replay timed input events (see below)
   --record FILE       write what the player does as such a script
   --screenshot FILE   PNG of the last frame

@@ -13,6 +13,7 @@
 #include "DesktopWindow.h"
 #include "FrameLoop.h"
 #include "Launcher.h"
+#include "PlayTestStore.h"
 #include "Report.h"
 #include "ScriptRecorder.h"
 #include "engine/assets/FileUtils.h"
@@ -51,8 +52,8 @@ void useDummyDrivers() {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
-void pointEngineAt(const LaunchOptions& launch) {
-    engine::SettingsStore::setPath((std::filesystem::path(launch.dataDir) / "settings.db").string());
+void pointEngineAt(const LaunchOptions& launch, const std::string& store) {
+    engine::SettingsStore::setPath(store);
     engine::FileUtils::getInstance().addSearchPath(launch.resources);
 }
 
@@ -141,7 +142,8 @@ int finish(const LauncherOptions& options, const Session& session, FrameLoop& lo
 
 int runSession(const LauncherOptions& options, std::vector<TimedInputEvent> script) {
     const double startedAt = secondsNow();
-    pointEngineAt(options.launch);
+    const PlayTestStore store(options.launch);
+    pointEngineAt(options.launch, store.path());
     if (options.launch.headless || options.check) useDummyDrivers();
     Session session;
     if (options.check) {

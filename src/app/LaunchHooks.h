@@ -16,6 +16,8 @@ class Scene;
 struct LaunchRequest {
     int world = -1;  // a level to start directly (--level W:L); -1 when none
     int level = -1;
+    std::string levelFile;  // or a map file to play (--level-file), in this world (-1: its own)
+    int fileWorld = -1;
 };
 
 // The scene the launch runs first: the boot scene, or the requested level. Null when the

@@ -20,7 +20,7 @@ void GameConfig::destroyInstance() {
 
 GameConfig::GameConfig() {
     static int made = 0;
-    generation = ++made;
+    _generation = ++made;
     parseGameConfigJSON();
     parseLocalizationJSON();
 }
@@ -28,7 +28,7 @@ GameConfig::GameConfig() {
 JsonDocument GameConfig::parseJSON(const std::string& path) { return JsonDocument(path); }
 
 std::optional<std::string> GameConfig::getWorldColors(int world, int index) {
-    const auto& colors = worlds[world].background.colors;
+    const auto& colors = _worlds[world].background.colors;
     if (index < 0 || static_cast<size_t>(index) >= colors.size()) return std::nullopt;
     return colors[static_cast<size_t>(index)];
 }

@@ -28,25 +28,25 @@ public:
     GameConfig(const GameConfig&) = delete;
     GameConfig& operator=(const GameConfig&) = delete;
 
-    virtual std::string getDeviceOrientation() const { return deviceOrientation; }
-    std::vector<SpriteResolutionConfig> getSpriteResolutions() { return spriteResolutions; }
-    std::vector<SharingConfig> getSharingconfig() { return sharingTargets; }
-    GameplayConfig getGameplayConfig() const { return gameplay; }
+    virtual std::string getDeviceOrientation() const { return _deviceOrientation; }
+    std::vector<SpriteResolutionConfig> getSpriteResolutions() { return _spriteResolutions; }
+    std::vector<SharingConfig> getSharingconfig() { return _sharingTargets; }
+    GameplayConfig getGameplayConfig() const { return _gameplay; }
     // An unknown name adds an empty record and returns it.
-    ControlConfig getControlConfig(const std::string& name) { return controls[name]; }
+    ControlConfig getControlConfig(const std::string& name) { return _controls[name]; }
     // The stored record (not a copy); lives as long as the configuration.
-    MainSceneConfig* getMainSceneConfig() { return &mainScene; }
-    int getLevelInfoPopupType() { return levelInfoPopupAnimation; }
-    int getMainSceneAnimation() { return mainSceneAnimation; }
-    std::string getPlayerCrashRectangleColor() { return playerCrashRectangleColor; }
-    std::string getBackgroundColor() { return backgroundColor; }
-    std::string getTextColor() { return textColor; }
+    MainSceneConfig* getMainSceneConfig() { return &_mainScene; }
+    int getLevelInfoPopupType() { return _levelInfoPopupAnimation; }
+    int getMainSceneAnimation() { return _mainSceneAnimation; }
+    std::string getPlayerCrashRectangleColor() { return _playerCrashRectangleColor; }
+    std::string getBackgroundColor() { return _backgroundColor; }
+    std::string getTextColor() { return _textColor; }
     // Unknown keys are added with an empty value, and "" is returned.
-    std::string getFont(const std::string& key) { return fonts[key]; }
-    std::string getSprite(const std::string& key) { return sprites[key]; }
-    std::string getAudio(const std::string& key) { return audio[key]; }
-    std::map<std::string, std::string> getAudioMap() { return audio; }
-    std::vector<std::string> getSupportedLanguages() const { return localizationLanguages; }
+    std::string getFont(const std::string& key) { return _fonts[key]; }
+    std::string getSprite(const std::string& key) { return _sprites[key]; }
+    std::string getAudio(const std::string& key) { return _audio[key]; }
+    std::map<std::string, std::string> getAudioMap() { return _audio; }
+    std::vector<std::string> getSupportedLanguages() const { return _localizationLanguages; }
 
     // The text of the chosen language file under key; the key itself when the file lacks it.
     std::string getLocalizedString(std::string key);
@@ -69,28 +69,28 @@ public:
     void parseUpgradeJSON();
 
     // World catalogue. A world index the catalogue lacks is added as an empty world.
-    std::map<int, WorldConfig> getWorldOverview() { return worlds; }
-    WorldConfig getWorldConfig(int world) { return worlds[world]; }
-    std::vector<std::string> getSpriteSheets(int world) { return worlds[world].background.sprite_sheets; }
+    std::map<int, WorldConfig> getWorldOverview() { return _worlds; }
+    WorldConfig getWorldConfig(int world) { return _worlds[world]; }
+    std::vector<std::string> getSpriteSheets(int world) { return _worlds[world].background.sprite_sheets; }
     std::vector<std::string> getBackgroundSprites(int world) {
-        return worlds[world].background.parallax_sprites;
+        return _worlds[world].background.parallax_sprites;
     }
     // None for an index outside the world's colour list.
     std::optional<std::string> getWorldColors(int world, int index);
-    std::string getMusicForWorld(int world) { return worlds[world].audio; }
-    int getWorldCount() const { return static_cast<int>(worlds.size()); }
-    int getLevelCountForWorld(int world) { return static_cast<int>(worlds[world].levels.size()); }
+    std::string getMusicForWorld(int world) { return _worlds[world].audio; }
+    int getWorldCount() const { return static_cast<int>(_worlds.size()); }
+    int getLevelCountForWorld(int world) { return static_cast<int>(_worlds[world].levels.size()); }
 
     // Every character entry read so far, in reading order; of two entries with one name the
     // later counts. The prototypes made from them are in objects/Prototypes.h.
-    const std::vector<BulletDef>& getBulletDefs() const { return bulletDefs; }
-    const std::vector<BlockDef>& getBlockDefs() const { return blockDefs; }
-    const std::vector<PlayerDef>& getPlayerDefs() const { return playerDefs; }
-    const std::vector<EnemyDef>& getEnemyDefs() const { return enemyDefs; }
-    const std::vector<UpgradeDef>& getUpgradeDefs() const { return upgradeDefs; }
+    const std::vector<BulletDef>& getBulletDefs() const { return _bulletDefs; }
+    const std::vector<BlockDef>& getBlockDefs() const { return _blockDefs; }
+    const std::vector<PlayerDef>& getPlayerDefs() const { return _playerDefs; }
+    const std::vector<EnemyDef>& getEnemyDefs() const { return _enemyDefs; }
+    const std::vector<UpgradeDef>& getUpgradeDefs() const { return _upgradeDefs; }
     // Tells configurations apart: every one made in the process gets a new number, so what was
     // made from an earlier one can be told to be stale.
-    int getGeneration() const { return generation; }
+    int getGeneration() const { return _generation; }
 
 private:
     GameConfig();
@@ -108,28 +108,28 @@ private:
     void parseSpriteResolutions(const JsonNode& resolutions);
     void parseOrientation(const JsonNode& orientation);
 
-    std::vector<SharingConfig> sharingTargets;
-    GameplayConfig gameplay;
-    std::map<std::string, std::string> fonts;
-    std::map<std::string, std::string> audio;
-    std::map<std::string, std::string> sprites;
-    std::vector<BulletDef> bulletDefs;
-    std::vector<BlockDef> blockDefs;
-    std::vector<PlayerDef> playerDefs;
-    std::vector<EnemyDef> enemyDefs;
-    std::vector<UpgradeDef> upgradeDefs;
-    int generation;
-    std::map<int, WorldConfig> worlds;
-    MainSceneConfig mainScene;
-    int levelInfoPopupAnimation = 0;
-    int mainSceneAnimation = 0;
-    std::string playerCrashRectangleColor = "FF000066";
-    std::string backgroundColor = "000000FF";
-    std::string textColor = "FFFFFFFF";
-    std::vector<std::string> localizationLanguages;
-    std::vector<SpriteResolutionConfig> spriteResolutions;
-    std::map<std::string, ControlConfig> controls;
-    std::string deviceOrientation = "landscape";
+    std::vector<SharingConfig> _sharingTargets;
+    GameplayConfig _gameplay;
+    std::map<std::string, std::string> _fonts;
+    std::map<std::string, std::string> _audio;
+    std::map<std::string, std::string> _sprites;
+    std::vector<BulletDef> _bulletDefs;
+    std::vector<BlockDef> _blockDefs;
+    std::vector<PlayerDef> _playerDefs;
+    std::vector<EnemyDef> _enemyDefs;
+    std::vector<UpgradeDef> _upgradeDefs;
+    int _generation;
+    std::map<int, WorldConfig> _worlds;
+    MainSceneConfig _mainScene;
+    int _levelInfoPopupAnimation = 0;
+    int _mainSceneAnimation = 0;
+    std::string _playerCrashRectangleColor = "FF000066";
+    std::string _backgroundColor = "000000FF";
+    std::string _textColor = "FFFFFFFF";
+    std::vector<std::string> _localizationLanguages;
+    std::vector<SpriteResolutionConfig> _spriteResolutions;
+    std::map<std::string, ControlConfig> _controls;
+    std::string _deviceOrientation = "landscape";
     // The chosen language file's texts; the first occurrence of a key wins.
-    std::map<std::string, std::string> localizedTexts;
+    std::map<std::string, std::string> _localizedTexts;
 };

@@ -107,7 +107,7 @@ void GameConfig::parseGameObjects() {
 }
 
 void GameConfig::parseBulletJSON() {
-    readCharacters("json/characters/bullet.json", bulletDefs, [](const JsonNode& entry, BulletDef& def) {
+    readCharacters("json/characters/bullet.json", _bulletDefs, [](const JsonNode& entry, BulletDef& def) {
         def.rotation = readFlag(entry, "rotation_animation", true);
         def.lifeTime = entry.getInt("life_time", -1);
         def.audio = entry.getString("audio");
@@ -115,7 +115,7 @@ void GameConfig::parseBulletJSON() {
 }
 
 void GameConfig::parseBlockJSON() {
-    readCharacters("json/characters/block.json", blockDefs, [](const JsonNode& entry, BlockDef& def) {
+    readCharacters("json/characters/block.json", _blockDefs, [](const JsonNode& entry, BlockDef& def) {
         def.canAttack = readFlag(entry, "can_attack", false);
         def.canMove = readFlag(entry, "can_move", true);
         def.audio = entry.getString("audio");
@@ -123,19 +123,19 @@ void GameConfig::parseBlockJSON() {
 }
 
 void GameConfig::parsePlayerJSON() {
-    readCharacters("json/characters/player.json", playerDefs, [&](const JsonNode& entry, PlayerDef& def) {
+    readCharacters("json/characters/player.json", _playerDefs, [&](const JsonNode& entry, PlayerDef& def) {
         def.id = entry.getInt("id", 0);
         def.canKillByJump = readFlag(entry, "can_kill_by_jump", false);
         def.additionalButton = entry.getString("additional_button");
-        def.bulletTypes = readBulletTypes(entry, bulletDefs);
+        def.bulletTypes = readBulletTypes(entry, _bulletDefs);
         def.upgrade = entry.getString("upgrade");
     });
 }
 
 void GameConfig::parseEnemyJSON() {
-    readCharacters("json/characters/enemy.json", enemyDefs, [&](const JsonNode& entry, EnemyDef& def) {
+    readCharacters("json/characters/enemy.json", _enemyDefs, [&](const JsonNode& entry, EnemyDef& def) {
         def.life = entry.getInt("life", 1);
-        def.bulletTypes = readBulletTypes(entry, bulletDefs);
+        def.bulletTypes = readBulletTypes(entry, _bulletDefs);
         def.gravity = readFlag(entry, "gravity", false);
         def.canFly = readFlag(entry, "can_fly", false);
         def.canAttack = readFlag(entry, "can_attack", false);
@@ -146,7 +146,7 @@ void GameConfig::parseEnemyJSON() {
 }
 
 void GameConfig::parseUpgradeJSON() {
-    readCharacters("json/characters/upgrade.json", upgradeDefs, [](const JsonNode& entry, UpgradeDef& def) {
+    readCharacters("json/characters/upgrade.json", _upgradeDefs, [](const JsonNode& entry, UpgradeDef& def) {
         def.actions = readActions(entry.member("action"));
     });
 }

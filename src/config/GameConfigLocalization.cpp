@@ -25,20 +25,20 @@ void addTexts(const std::string& fileName, std::map<std::string, std::string>& t
 void GameConfig::parseLocalizationJSON() {
     std::string code = deviceLanguageCode();
     std::string fileName = "en.json";
-    const auto& supported = localizationLanguages;
+    const auto& supported = _localizationLanguages;
     if (std::find(supported.begin(), supported.end(), code) != supported.end()) {
         fileName = code + ".json";
     } else if (!supported.empty()) {
         fileName = supported.front() + ".json";
     }
-    localizedTexts.clear();
-    addTexts(fileName, localizedTexts);
+    _localizedTexts.clear();
+    addTexts(fileName, _localizedTexts);
     // A text a translation lacks reads in English rather than as its key.
     const bool englishShipped = std::find(supported.begin(), supported.end(), "en") != supported.end();
-    if (fileName != "en.json" && englishShipped) addTexts("en.json", localizedTexts);
+    if (fileName != "en.json" && englishShipped) addTexts("en.json", _localizedTexts);
 }
 
 std::string GameConfig::getLocalizedString(std::string key) {
-    auto found = localizedTexts.find(key);
-    return found != localizedTexts.end() ? found->second : key;
+    auto found = _localizedTexts.find(key);
+    return found != _localizedTexts.end() ? found->second : key;
 }

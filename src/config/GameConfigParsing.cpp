@@ -48,25 +48,25 @@ void GameConfig::parseUi(const JsonNode& ui) {
 
 void GameConfig::parseUiColors(const JsonNode& colors) {
     colors.forEachMember([&](const std::string& name, const JsonNode& value) {
-        if (name == "player_crash_rectangle") readString(value, playerCrashRectangleColor);
-        if (name == "background") readString(value, backgroundColor);
-        if (name == "text") readString(value, textColor);
+        if (name == "player_crash_rectangle") readString(value, _playerCrashRectangleColor);
+        if (name == "background") readString(value, _backgroundColor);
+        if (name == "text") readString(value, _textColor);
     });
 }
 
 void GameConfig::parseUiAnimations(const JsonNode& animations) {
     animations.forEachMember([&](const std::string& name, const JsonNode& value) {
-        if (name == "level_info_popup") readInt(value, levelInfoPopupAnimation);
-        if (name == "mainscene") readInt(value, mainSceneAnimation);
+        if (name == "level_info_popup") readInt(value, _levelInfoPopupAnimation);
+        if (name == "mainscene") readInt(value, _mainSceneAnimation);
     });
 }
 
 void GameConfig::parseUiMainScene(const JsonNode& mainscene) {
     mainscene.forEachMember([&](const std::string& name, const JsonNode& value) {
-        if (name == "tilemap") readString(value, mainScene.tilemap);
-        if (name == "title") readString(value, mainScene.title);
-        if (name == "font_color") readString(value, mainScene.font_color);
-        if (name == "backgrounds") value.appendStrings(mainScene.backgrounds);
+        if (name == "tilemap") readString(value, _mainScene.tilemap);
+        if (name == "title") readString(value, _mainScene.title);
+        if (name == "font_color") readString(value, _mainScene.font_color);
+        if (name == "backgrounds") value.appendStrings(_mainScene.backgrounds);
     });
 }
 
@@ -81,7 +81,7 @@ void GameConfig::parseSharing(const JsonNode& sharing) {
         auto url = target.requireString("url");
         // A button without its title, icon or address cannot work: leave it out.
         if (!title || !icon || !url) return;
-        sharingTargets.push_back({*title, *icon, *url, target.getInt("reward", -1)});
+        _sharingTargets.push_back({*title, *icon, *url, target.getInt("reward", -1)});
     });
 }
 
@@ -91,22 +91,22 @@ void GameConfig::parseControls(const JsonNode& controlsNode) {
         // Without a type the control has no action; an unknown name already means that.
         auto type = control.requireString("type");
         if (!type) return;
-        controls[name] = {*type, control.getString("sprite"), controlActionNamed(*type)};
+        _controls[name] = {*type, control.getString("sprite"), controlActionNamed(*type)};
     });
 }
 
 void GameConfig::parseGameplay(const JsonNode& gameplayNode) {
     if (!gameplayNode.expectObject()) return;
-    gameplay.player_life = gameplayNode.getInt("player_life", 3);
-    gameplay.revive_start_cash = gameplayNode.getInt("revive_start_cash", 20);
-    gameplay.revive_multiply = gameplayNode.getInt("revive_multiply", 2);
+    _gameplay.player_life = gameplayNode.getInt("player_life", 3);
+    _gameplay.revive_start_cash = gameplayNode.getInt("revive_start_cash", 20);
+    _gameplay.revive_multiply = gameplayNode.getInt("revive_multiply", 2);
 }
 
 void GameConfig::parseResources(const JsonNode& resources) {
     resources.forEachMember([&](const std::string& name, const JsonNode& group) {
-        std::map<std::string, std::string>* target = name == "sprites" ? &sprites
-                                                     : name == "fonts" ? &fonts
-                                                     : name == "audio" ? &audio
+        std::map<std::string, std::string>* target = name == "sprites" ? &_sprites
+                                                     : name == "fonts" ? &_fonts
+                                                     : name == "audio" ? &_audio
                                                                        : nullptr;
         if (!target) return;
         group.forEachMember([&](const std::string& key, const JsonNode& value) {
@@ -115,15 +115,17 @@ void GameConfig::parseResources(const JsonNode& resources) {
     });
 }
 
-void GameConfig::parseLocalizationList(const JsonNode& list) { list.appendStrings(localizationLanguages); }
+void GameConfig::parseLocalizationList(const JsonNode& list) { list.appendStrings(_localizationLanguages); }
 
 void GameConfig::parseSpriteResolutions(const JsonNode& resolutions) {
     resolutions.forEachMember([&](const std::string& name, const JsonNode& entry) {
         if (!entry.expectObject()) return;
         engine::Size size(static_cast<float>(entry.getInt("width", 0)),
                           static_cast<float>(entry.getInt("height", 0)));
-        spriteResolutions.push_back({name, size});
+        _spriteResolutions.push_back({name, size});
     });
 }
 
-void GameConfig::parseOrientation(const JsonNode& orientation) { readString(orientation, deviceOrientation); }
+void GameConfig::parseOrientation(const JsonNode& orientation) {
+    readString(orientation, _deviceOrientation);
+}

@@ -50,7 +50,7 @@ void GameConfig::parseWorldJSON() {
     int index = 0;
     // The file's names never decide the order: two worlds with the same name are two worlds.
     document.root().forEachMember([&](const std::string& name, const JsonNode& entry) {
-        worlds[index] = parseWorld(index, name, entry);
+        _worlds[index] = parseWorld(index, name, entry);
         ++index;
     });
 }

@@ -25,6 +25,17 @@ engine::Sprite* effectSprite(const std::string& frameName) {
 }  // namespace
 
 engine::Scene* GameScene::createScene(int world, int level, bool withLevelInfo, std::string* error) {
+    engine::Scene* scene = createLevelScene(world, level, "", error);
+    if (scene != nullptr && withLevelInfo)
+        static_cast<GameScene*>(scene->getChildByTag(levelTag))->showLevelInfo();
+    return scene;
+}
+
+engine::Scene* GameScene::createSceneFromFile(const std::string& path, int world, std::string* error) {
+    return createLevelScene(world, -1, path, error);
+}
+
+engine::Scene* GameScene::createLevelScene(int world, int level, const std::string& levelFile, std::string* error) {
     auto* layer = new GameScene();
     if (!layer->init()) {
         layer->release();
@@ -33,6 +44,7 @@ engine::Scene* GameScene::createScene(int world, int level, bool withLevelInfo, 
     layer->autorelease();
     layer->world = world;
     layer->level = level;
+    layer->levelFile = levelFile;
     layer->setTag(levelTag);
     if (!layer->loadMap()) {
         if (error != nullptr) *error = layer->loadError;
@@ -41,7 +53,6 @@ engine::Scene* GameScene::createScene(int world, int level, bool withLevelInfo, 
     engine::Scene* scene = engine::Scene::create();
     scene->setName("level");
     scene->addChild(layer);
-    if (withLevelInfo) layer->showLevelInfo();
     return scene;
 }
 

@@ -50,8 +50,14 @@ public:
     // launcher's direct start).
     static engine::Scene* createScene(int world, int level, bool withLevelInfo = true,
                                       std::string* error = nullptr);
+    // The same for a map file of the editor's (small tiles, enlarged to the chosen image folder's),
+    // played in `world`, or with world -1 in the world its "world" property names (from 0; the
+    // first world when it names none). It is no level of the catalogue (its level is -1): its end
+    // saves nothing and shows no popup, and restarting it reads the file again (level/LevelFile).
+    static engine::Scene* createSceneFromFile(const std::string& path, int world, std::string* error = nullptr);
     // The level layer of the running scene, or null when no level runs.
     static GameScene* getRunningLevel();
+    const std::string& getLevelFile() const { return levelFile; }
 
     // Accessors for the game objects.
     Player* getPlayer() const override { return player; }
@@ -143,7 +149,10 @@ protected:
 
     // Loading, in this order; each false refuses the level with the reason in loadError.
     bool loadMap();
+    static engine::Scene* createLevelScene(int world, int level, const std::string& levelFile, std::string* error);
     bool initTiledMap();
+    bool initCatalogueMap();
+    bool initFileMap();
     bool initTmxObjects();
     void placeObject(const std::string& name, const engine::Vec2& point, const engine::ValueMap& object);
     bool placePlayer(const engine::Vec2& point);
@@ -184,6 +193,7 @@ protected:
     OutcomeEnum outcome = OutcomeEnum::PLAYING;
     bool levelEnded = false;  // a level ends once: its money and stars are saved once
     std::string mapFile;
+    std::string levelFile;  // the editor's map played, or empty for a level of the catalogue
     // What each touch band does, read from the controls once.
     std::array<ControlActionEnum, 4> bandActions{};
     std::string loadError;  // why the level was refused

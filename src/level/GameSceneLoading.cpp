@@ -1,5 +1,7 @@
 // Loading a level: its world's sheets, its map, and a clone of a prototype for every object the
 // map places. A level that cannot be played is refused with the map file in the reason.
+#include <cmath>
+
 #include "config/Constants.h"
 #include "config/GameConfig.h"
 #include "engine/actions/Actions.h"
@@ -39,7 +41,45 @@ bool GameScene::loadMap() {
     return true;
 }
 
+bool GameScene::initFileMap() {
+    // Drawn at the small folder's 32-pixel tiles, it is enlarged to this folder's, as the
+    // generator enlarges the shipped levels.
+    const float scale = engine::Director::getInstance().getContentScaleFactor();
+    const int tilePixels = static_cast<int>(std::lround(static_cast<float>(Constants::getOffset()) * scale));
+    std::string mapError;
+    mapFile = levelFile;
+    tileMap = engine::TileMap::createWithTilePixels(levelFile, tilePixels, &mapError);
+    if (tileMap == nullptr) return refuse(mapError);
+    GameConfig& config = GameConfig::getInstance();
+    if (world < 0) {
+        world = engine::valueAsInt(tileMap->getProperties(), "world", 0);
+        if (world < 0 || world >= config.getWorldCount()) {
+            return refuse(levelFile + ": map property \"world\" " + std::to_string(world) + " names no world (there are " +
+                          std::to_string(config.getWorldCount()) + ", from 0)");
+        }
+    } else if (world >= config.getWorldCount()) {
+        return refuse("--world " + std::to_string(world) + ": there are " + std::to_string(config.getWorldCount()) +
+                      " worlds, from 0");
+    }
+    return true;
+}
+
 bool GameScene::initTiledMap() {
+    if (!levelFile.empty()) {
+        if (!initFileMap()) return false;
+    } else if (!initCatalogueMap()) {
+        return false;
+    }
+    const Constants& names = Constants::getInstance();
+    if (tileMap->getLayer(names.tileLayerName) == nullptr) {
+        return refuse(mapFile + ": no tile layer \"" + names.tileLayerName + "\"");
+    }
+    tileMap->setScale(engine::Director::getInstance().getContentScaleFactor());
+    tileMap->setLocalZOrder(1);
+    return true;
+}
+
+bool GameScene::initCatalogueMap() {
     GameConfig& config = GameConfig::getInstance();
     if (world < 0 || world >= config.getWorldCount()) {
         return refuse("json/worlds.json: world " + std::to_string(world) + " does not exist");
@@ -54,12 +94,6 @@ bool GameScene::initTiledMap() {
     std::string mapError;
     tileMap = engine::TileMap::create(mapFile, &mapError);
     if (tileMap == nullptr) return refuse(mapFile + ": the map does not load (" + mapError + ")");
-    const Constants& names = Constants::getInstance();
-    if (tileMap->getLayer(names.tileLayerName) == nullptr) {
-        return refuse(mapFile + ": no tile layer \"" + names.tileLayerName + "\"");
-    }
-    tileMap->setScale(engine::Director::getInstance().getContentScaleFactor());
-    tileMap->setLocalZOrder(1);
     return true;
 }
 
@@ -73,7 +107,7 @@ bool GameScene::initTmxObjects() {
     for (const engine::ValueMap& object : std::vector<engine::ValueMap>(group->getObjects())) {
         ++index;
         // The map reader gives every object its place; a nameless one cannot be placed.
-        const std::string name = engine::valueAsString(object, "name");
+        const std::string name = objectCharacter(object);
         if (name.empty()) {
             engine::log("level",
                         mapFile + ": gameObjects object " + std::to_string(index) + " has no name; skipped");

@@ -11,6 +11,7 @@
 #include "level/BackgroundNode.h"
 #include "level/GameScene.h"
 #include "level/HUD.h"
+#include "level/LevelFile.h"
 #include "level/Shake.h"
 #include "objects/AnimationHelper.h"
 #include "objects/Bullet.h"
@@ -178,6 +179,10 @@ void GameScene::playerLost() {
 }
 
 void GameScene::offerRevive() {
+    if (!levelFile.empty()) {
+        gameOverCallback(false);  // a designer's run spends no money on revives
+        return;
+    }
     // The scene's own actions (the re-enabling of struck enemies) run on: dropped, they would leave
     // such an enemy frozen for good after a revive, never to be destroyed, and the enemy star lost.
     outcome = OutcomeEnum::LOST;
@@ -190,6 +195,17 @@ void GameScene::gameOverCallback(bool won) {
     stopAllActions();
     AudioPlayer::stopMusic();
     if (won) AudioPlayer::playFx(Constants::getInstance().endSound);
+    if (!levelFile.empty()) {
+        // A map file is no level of the catalogue: nothing is saved, and after a look at the end
+        // it plays again from the start.
+        paused = true;
+        outcome = won ? OutcomeEnum::WON : OutcomeEnum::LOST;
+        runAction(engine::Sequence::create({engine::DelayTime::create(2), engine::CallFunc::create([] {
+                                                std::string error;
+                                                reloadLevelFile(LevelFileRestart::AT_START, error);
+                                            })}));
+        return;
+    }
     Gamedata::getInstance().finishLevel({world, level, won, coinsCollected, coinsCollected == coinsTotal,
                                          enemiesKilled == enemiesTotal, player->getLife() == configuredLife(),
                                          player->getId()});

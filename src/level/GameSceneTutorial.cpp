@@ -7,6 +7,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/TileMap.h"
 #include "level/GameScene.h"
+#include "level/ObjectProperties.h"
 #include "objects/AnimationHelper.h"
 #include "objects/Player.h"
 #include "util/Utility.h"
@@ -53,7 +54,8 @@ void GameScene::updateTutorial() {
     const float playerX = player->getPositionX();
     for (const engine::ValueMap& object : group->getObjects()) {
         // An object without its place or text cannot be shown; the content check names it.
-        if (object.count("x") == 0 || object.count("y") == 0 || object.count("name") == 0) continue;
+        const std::string key = hintKey(object);
+        if (object.count("x") == 0 || object.count("y") == 0 || key.empty()) continue;
         const float x = static_cast<float>(engine::valueAsInt(object, "x")) * scale;
         const float y = static_cast<float>(engine::valueAsInt(object, "y")) * scale;
         if (!(playerX - hintDistance < x && x < playerX + hintDistance)) continue;
@@ -61,7 +63,7 @@ void GameScene::updateTutorial() {
         tutorialLabel->setVisible(true);
         tutorialLabel->setPosition(x, y);
         tutorialLabel->runAction(AnimationHelper::blinkAnimation());
-        tutorialLabel->setString(Localization::getLocalizedString(engine::valueAsString(object, "name")));
+        tutorialLabel->setString(Localization::getLocalizedString(key));
         tutorialLabel->runAction(hintLifetime());
     }
 }

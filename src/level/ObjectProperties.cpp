@@ -1,5 +1,6 @@
 #include "level/ObjectProperties.h"
 
+#include <algorithm>
 #include <charconv>
 #include <set>
 
@@ -92,9 +93,20 @@ PlacementReading readPlacement(const engine::ValueMap& object, const std::string
     return r;
 }
 
-std::vector<std::string> unreadProperties(const engine::ValueMap& object) {
+std::vector<std::string> unreadProperties(const engine::ValueMap& object, const std::vector<std::string>& read) {
     std::vector<std::string> out;
     for (const auto& [key, value] : object)
-        if (readerKeys().count(key) == 0) out.push_back("property \"" + key + "\" means nothing here; it is ignored");
+        if (readerKeys().count(key) == 0 && std::find(read.begin(), read.end(), key) == read.end())
+            out.push_back("property \"" + key + "\" means nothing here; it is ignored");
     return out;
+}
+
+std::string objectCharacter(const engine::ValueMap& object) {
+    const std::string type = engine::valueAsString(object, "type");
+    return type.empty() ? engine::valueAsString(object, "name") : type;
+}
+
+std::string hintKey(const engine::ValueMap& object) {
+    const std::string key = engine::valueAsString(object, "key");
+    return key.empty() ? engine::valueAsString(object, "name") : key;
 }

@@ -24,5 +24,11 @@ struct PlacementReading {
 // `object` is one object of the map's "gameObjects" group, `name` its character.
 PlacementReading readPlacement(const engine::ValueMap& object, const std::string& name);
 
-// Custom properties of an object that the game reads none of (a hint's, an interaction's).
-std::vector<std::string> unreadProperties(const engine::ValueMap& object);
+// Custom properties of an object that the game reads none of but `read` (a hint reads its
+// "key", an interaction nothing).
+std::vector<std::string> unreadProperties(const engine::ValueMap& object, const std::vector<std::string>& read = {});
+
+// What a "gameObjects" object places: its type (its own, else its icon's), else its name.
+std::string objectCharacter(const engine::ValueMap& object);
+// A hint's text key: its "key" property, else its name.
+std::string hintKey(const engine::ValueMap& object);

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 #include "level/GameScene.h"
+#include "level/LevelFile.h"
 #include "scenes/MainScene.h"
 #include "util/UiAnimations.h"
 
@@ -14,6 +15,9 @@ bool levelExists(int world, int level) {
 }
 
 void openLevel(int world, int level) {
+    std::string error;
+    // Level -1 is a map file played from the editor: restarting it reads the file again.
+    if (level < 0 && reloadLevelFile(LevelFileRestart::AT_START, error)) return;
     engine::Scene* scene = GameScene::createScene(world, level);
     if (scene == nullptr) {
         engine::log("menu", "level " + std::to_string(world) + ":" + std::to_string(level) +

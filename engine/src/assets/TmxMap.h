@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +38,7 @@ struct TmxTileset {
     int columns = 0;    // 0 until known from the image
     int tileCount = 0;  // 0 until known from the image
     TmxImage image;
+    std::map<uint32_t, std::string> tileTypes;  // a tile's type (class) by its local id, when set
 };
 
 struct TmxTileLayer {

@@ -30,6 +30,17 @@ std::string pointsText(const std::vector<Vec2>& points, float contentScale) {
     return result;
 }
 
+// A tile object without a type of its own has its tile's, as the editor shows it.
+std::string tileType(const TmxMap& map, uint32_t gid) {
+    gid &= TMX_GID_MASK;
+    const TmxTileset* owner = nullptr;
+    for (const TmxTileset& tileset : map.tilesets)
+        if (tileset.firstGid <= gid) owner = &tileset;
+    if (owner == nullptr) return {};
+    auto found = owner->tileTypes.find(gid - owner->firstGid);
+    return found == owner->tileTypes.end() ? std::string() : found->second;
+}
+
 }  // namespace
 
 ValueMap tmxObjectProperties(const TmxObject& object, const TmxObjectGroup& group, const TmxMap& map,
@@ -44,7 +55,7 @@ ValueMap tmxObjectProperties(const TmxObject& object, const TmxObjectGroup& grou
     values["height"] = text(object.height / contentScale);
     values["rotation"] = text(object.rotation);
     values["name"] = object.name;
-    values["type"] = object.type;
+    values["type"] = object.type.empty() && object.gid ? tileType(map, *object.gid) : object.type;
     values["id"] = object.id;
     if (object.gid) values["gid"] = std::to_string(*object.gid & TMX_GID_MASK);
     if (!object.points.empty()) values["points"] = pointsText(object.points, contentScale);

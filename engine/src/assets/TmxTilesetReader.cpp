@@ -87,6 +87,14 @@ bool readBody(const XMLElement& element, const std::string& directory, TmxTilese
     if (!image) return fail(error, "has no image (tilesets made of separate images are not supported)");
     if (!readImage(*image, directory, tileset.image, error)) return false;
     completeGrid(tileset);
+    for (const XMLElement* tile = element.FirstChildElement("tile"); tile; tile = tile->NextSiblingElement("tile")) {
+        XmlFields tileFields(*tile, error);
+        int id = tileFields.required("id", 0, INT_MAX);
+        std::string type = tileFields.text("type");
+        if (type.empty()) type = tileFields.text("class");
+        if (!tileFields.ok()) return false;
+        if (!type.empty()) tileset.tileTypes[uint32_t(id)] = type;
+    }
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/platform/Director.h"
 #include "engine/scene/Sprite.h"
 #include "scene/TileSource.h"
+#include "assets/TmxEnlarge.h"
 
 namespace engine {
 
@@ -28,9 +29,13 @@ uint8_t opacityByte(float opacity) { return uint8_t(std::lround(std::clamp(opaci
 }  // namespace
 
 TileMap* TileMap::create(const std::string& tmxFile, std::string* error) {
+    return createWithTilePixels(tmxFile, 0, error);
+}
+
+TileMap* TileMap::createWithTilePixels(const std::string& tmxFile, int tilePixels, std::string* error) {
     auto* map = new TileMap();
     std::string fault;
-    if (!map->initWithFile(tmxFile, fault)) {
+    if (!map->initWithFile(tmxFile, fault, tilePixels)) {
         log("tile map", fault);
         if (error != nullptr) *error = fault;
         map->release();
@@ -40,7 +45,8 @@ TileMap* TileMap::create(const std::string& tmxFile, std::string* error) {
     return map;
 }
 
-bool TileMap::initWithFile(const std::string& tmxFile, std::string& error) {
+// 0 keeps the map as drawn.
+bool TileMap::initWithFile(const std::string& tmxFile, std::string& error, int tilePixels) {
     std::string found = FileUtils::getInstance().fullPathForFilename(tmxFile);
     if (found.empty()) {
         error = tmxFile + ": not found";
@@ -49,8 +55,19 @@ bool TileMap::initWithFile(const std::string& tmxFile, std::string& error) {
     std::string path = absolutePath(found);
     std::string fault;
     auto parsed = parseTmxFile(path, fault);
+    int enlarge = 1;
+    if (parsed && tilePixels > 0) {
+        const int tile = parsed->tileWidth;
+        if (parsed->tileHeight != tile || tilePixels % tile != 0 || tilePixels / tile > 16) {
+            error = path + ": tiles of " + std::to_string(tile) + " x " + std::to_string(parsed->tileHeight) +
+                    " pixels do not enlarge to " + std::to_string(tilePixels) + " pixels";
+            return false;
+        }
+        enlarge = tilePixels / tile;
+        enlargeTmxMap(*parsed, enlarge);
+    }
     TileSource tiles;
-    if (!parsed || !tiles.load(*parsed, fault) || !build(*parsed, tiles, fault)) {
+    if (!parsed || !tiles.load(*parsed, fault, enlarge) || !build(*parsed, tiles, fault)) {
         error = path + ": " + fault;
         return false;
     }

@@ -20,14 +20,31 @@ Texture* withTransparentColor(const Texture& source, uint32_t rgb) {
     return Texture::createFromPixels(source.getPixelsWide(), source.getPixelsHigh(), std::move(pixels));
 }
 
+Texture* enlargedCopy(const Texture& source, int factor) {
+    const int w = source.getPixelsWide(), h = source.getPixelsHigh();
+    if (w * factor > Texture::MAX_SIDE || h * factor > Texture::MAX_SIDE) return nullptr;
+    std::vector<uint32_t> pixels(size_t(w) * factor * size_t(h) * factor);
+    const std::vector<uint32_t>& from = source.getPixels();
+    for (int y = 0; y < h * factor; ++y)
+        for (int x = 0; x < w * factor; ++x)
+            pixels[size_t(y) * w * factor + x] = from[size_t(y / factor) * w + x / factor];
+    return Texture::createFromPixels(w * factor, h * factor, std::move(pixels));
+}
+
 }  // namespace
 
-bool TileSource::load(const TmxMap& map, std::string& error) {
+bool TileSource::load(const TmxMap& map, std::string& error, int enlarge) {
     _entries.clear();
-    // Tilesets sharing an image and a colour key share one keyed copy.
+    // Tilesets sharing an image and a colour key share one keyed copy; so do enlarged copies.
     std::map<std::pair<const Texture*, uint32_t>, RefPtr<Texture>> keyed;
+    std::map<const Texture*, RefPtr<Texture>> enlarged;
     for (const TmxTileset& tileset : map.tilesets) {
         Texture* texture = TextureCache::getInstance().addImage(tileset.image.path);
+        if (texture && enlarge > 1) {
+            auto& copy = enlarged[texture];
+            if (!copy) copy = enlargedCopy(*texture, enlarge);
+            texture = copy.get();
+        }
         if (texture && tileset.image.transparentColor) {
             auto& copy = keyed[{texture, *tileset.image.transparentColor}];
             if (!copy) copy = withTransparentColor(*texture, *tileset.image.transparentColor);

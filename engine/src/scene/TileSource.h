@@ -14,7 +14,9 @@ class TileSource {
 public:
     // Loads every tileset image through the texture cache (a colour-keyed tileset gets its own
     // copy with that colour transparent). False, with `error`, when an image cannot be loaded.
-    bool load(const TmxMap& map, std::string& error);
+    // `enlarge` above 1 draws every image that many times its size, pixel for pixel (for a map
+    // drawn at a smaller resolution than the one played).
+    bool load(const TmxMap& map, std::string& error, int enlarge = 1);
 
     // The tile's texture and its rectangle in pixels (top-left origin); false when the gid
     // (flip flags masked) names no tile inside its tileset's image.

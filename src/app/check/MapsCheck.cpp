@@ -34,7 +34,7 @@ void checkGameObjects(CheckContext& context, const std::string& file,
     int players = 0;
     const std::vector<engine::ValueMap>& objects = group.getObjects();
     for (size_t i = 0; i < objects.size(); ++i) {
-        const std::string name = engine::valueAsString(objects[i], "name");
+        const std::string name = objectCharacter(objects[i]);
         if (objects[i].count("x") == 0 || objects[i].count("y") == 0 || name.empty()) {
             context.report.error(file, objectPlace("gameObjects", i),
                                  "object lacks \"x\", \"y\" or \"name\"");
@@ -57,11 +57,11 @@ void checkGameObjects(CheckContext& context, const std::string& file,
 
 // Hints and interactions read nothing but their place and name.
 void checkUnreadProperties(CheckContext& context, const std::string& file, const engine::TileMap& map,
-                           const std::string& groupName) {
+                           const std::string& groupName, const std::vector<std::string>& read = {}) {
     const engine::TileMapObjectGroup* group = map.getObjectGroup(groupName);
     if (group == nullptr) return;
     for (const engine::ValueMap& object : group->getObjects())
-        for (const std::string& problem : unreadProperties(object))
+        for (const std::string& problem : unreadProperties(object, read))
             context.report.warning(file, objectWithId(groupName, object), problem);
 }
 
@@ -115,7 +115,7 @@ void checkMap(CheckContext& context, const std::string& file) {
         checkGameObjects(context, file, *objects);
     }
     if (solid != nullptr) checkInteractions(context, file, *map, *solid);
-    checkUnreadProperties(context, file, *map, names.infoObjectsName);
+    checkUnreadProperties(context, file, *map, names.infoObjectsName, {"key"});
     checkUnreadProperties(context, file, *map, names.interactionObjectsName);
 }
 

@@ -131,3 +131,16 @@ TEST_F(CharacterFilesTest, ARepeatedAnimationKeyKeepsTheLaterFrames) {
     GameConfig::getInstance().parseEnemyJSON();
     EXPECT_EQ(Prototypes::getInstance().getEnemyObject("twofaced")->getType(), "shooter.png");
 }
+
+TEST_F(CharacterFilesTest, AConfigurationMadeAfreshStartsItsPrototypesAfresh) {
+    Prototypes& prototypes = Prototypes::getInstance();
+    ASSERT_EQ(prototypes.getPlayerCount(), 3);
+    ASSERT_TRUE(prototypes.isEnemyType("walker"));
+    GameConfig::destroyInstance();
+    // Nothing read yet: the old configuration's prototypes must not answer for the new one.
+    EXPECT_EQ(prototypes.getPlayerCount(), 0);
+    EXPECT_FALSE(prototypes.isEnemyType("walker"));
+    GameConfig::getInstance().parseGameObjects();
+    EXPECT_EQ(prototypes.getPlayerCount(), 3);
+    EXPECT_TRUE(prototypes.isEnemyType("walker"));
+}

@@ -94,6 +94,10 @@ public:
     // beyond every tileset, or a tileset image that cannot be loaded. The fault ("file: what")
     // is also given in `error` when there is one.
     static TileMap* create(const std::string& tmxFile, std::string* error = nullptr);
+    // The same for a map drawn at a smaller resolution: every size, place and image of it
+    // enlarged so that its tiles are `tilePixels` wide, which must be a whole multiple (up to 16)
+    // of its own square tiles.
+    static TileMap* createWithTilePixels(const std::string& tmxFile, int tilePixels, std::string* error = nullptr);
 
     Size getMapSize() const { return _mapSize; }    // in cells
     Size getTileSize() const { return _tileSize; }  // in points
@@ -104,7 +108,7 @@ public:
     const ValueMap& getProperties() const { return _properties; }
 
 protected:
-    bool initWithFile(const std::string& tmxFile, std::string& error);
+    bool initWithFile(const std::string& tmxFile, std::string& error, int tilePixels);
 
 private:
     bool build(const TmxMap& map, const TileSource& tiles, std::string& error);
