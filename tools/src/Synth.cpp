@@ -42,7 +42,8 @@ void Mixer::add(const Voice& v) {
     for (size_t i = 0; i < count; ++i) {
         double t = double(i) / rate_;
         double k = v.length > 0 ? t / v.length : 0;
-        double f = v.freqFrom * std::pow(v.freqTo / v.freqFrom, k);
+        // A held note (most of the music) needs no sweep; pow(1, k) is exactly 1 anyway.
+        double f = v.freqFrom == v.freqTo ? v.freqFrom : v.freqFrom * std::pow(v.freqTo / v.freqFrom, k);
         if (v.vibratoDepth > 0) f *= 1.0 + v.vibratoDepth * std::sin(2 * M_PI * v.vibratoRate * t);
         double before = phase;
         phase += f / rate_;
