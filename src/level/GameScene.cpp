@@ -12,6 +12,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TileMap.h"
 #include "objects/Player.h"
+#include "util/ScreenFrame.h"
 #include "util/Utility.h"
 
 namespace {
@@ -73,7 +74,6 @@ bool GameScene::init() {
     gameLayer = engine::Node::create();
     addChild(gameLayer);
     initInput();
-    initPauseButton();
     initCrashRectangle();
     initTutorialLabel();
     initEffectSprites();
@@ -111,17 +111,20 @@ void GameScene::initInput() {
         this);
 }
 
-void GameScene::initPauseButton() {
-    const engine::Size vs = engine::Director::getInstance().getVisibleSize();
+void GameScene::initPauseButton(float scale) {
     engine::MenuItemSprite* button =
         Utility::addSpriteButton(Constants::getInstance().pauseButtonSprite, engine::Vec2::ZERO,
                                  [this](engine::Ref* sender) { menuPauseCallback(sender); });
     if (button == nullptr) return;
+    // In the top-right corner inside the safe margin, shrunk with the HUD's row beside it.
+    const ScreenFrame frame = ScreenFrame::current();
     const engine::Size size = button->getContentSize();
-    button->setPosition(vs.width - size.width / 2, vs.height - size.height / 2);
+    button->setPosition(frame.visible.width - size.width / 2, frame.visible.height - size.height / 2);
+    engine::Node* corner = frame.cornerGroup(engine::Vec2(1, 1), scale);
     engine::Menu* menu = engine::Menu::createWithArray({button});
     menu->setPosition(engine::Vec2::ZERO);
-    addChild(menu, 11);
+    corner->addChild(menu);
+    addChild(corner, 11);
 }
 
 void GameScene::initCrashRectangle() {

@@ -137,7 +137,7 @@ protected:
     // The touch band (0 to 3) of a fraction of the visible width.
     static size_t bandForFraction(float fraction);
     void handleControl(ControlActionEnum action, bool moved);
-    void initPauseButton();
+    void initPauseButton(float scale);
     void initCrashRectangle();
     void initEffectSprites();
     void initTutorialLabel();

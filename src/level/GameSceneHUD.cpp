@@ -16,6 +16,7 @@ bool GameScene::initHUD() {
     hud = HUD::createLayer(counter(coinsCollected, coinsTotal), counter(enemiesKilled, enemiesTotal));
     if (hud == nullptr) return refuse(mapFile + ": the HUD could not be built");
     addChild(hud, 10);
+    initPauseButton(hud->getTopRowScale());
     hud->setAdditionalButton(player->getAdditionalButton());
     return true;
 }

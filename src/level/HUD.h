@@ -14,7 +14,8 @@ class Sprite;
 // player's extra lives, the enemies and the coins, and the half-transparent pictures of the touch
 // controls along the bottom edge. It only shows; it takes no input.
 //
-// Every node is a child of the HUD; the pointer members do not own them. A label whose font
+// Every node is a child of the HUD (the top row's through one group that keeps it inside the
+// screen's safe margin); the pointer members do not own them. A label whose font
 // cannot be opened is left out (null) and its setter does nothing; a missing sprite frame gives
 // an empty sprite, so bad content never stops a level.
 class HUD : public engine::Layer {
@@ -44,6 +45,8 @@ public:
     const std::vector<engine::Sprite*>& getLifeIcons() const { return lifeIcons; }
     int getShownLife() const { return shownLife; }
     float getIconScale() const { return iconScale; }
+    // How much the top row (and the level's pause button beside it) is shrunk to fit the width.
+    float getTopRowScale() const { return topRowScale; }
 
     // The tag of a running pulse, so a new pulse replaces it instead of stacking on it.
     static constexpr int pulseTag = 4711;
@@ -59,8 +62,12 @@ private:
     engine::Label* addHudLabel(const std::string& text);
     engine::Sprite* addIcon(const std::string& frame);
     void addBar();
+    // Pulls the top row in from the corner and shrinks it until it fits beside the pause button.
+    void fitTopRow();
     void pulse(engine::Sprite* icon) const;
 
+    engine::Node* topRow = nullptr;  // the time, lives and counters, laid out for the whole width
+    float topRowScale = 1;
     engine::Label* coinsLabel = nullptr;
     engine::Label* enemiesLabel = nullptr;
     engine::Label* timeLabel = nullptr;

@@ -9,6 +9,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "level/HUD.h"
+#include "util/ScreenFrame.h"
 #include "util/Utility.h"
 
 namespace {
@@ -26,10 +27,23 @@ engine::Sprite* controlSprite(const std::string& control) {
     return engine::Sprite::createWithSpriteFrameName(frame);
 }
 
+// Narrow screens shrink the control pictures; each stays at its touch band, standing the margin
+// above the bottom edge, and never crosses a side edge.
+void keepInside(engine::Sprite* sprite, const ScreenFrame& frame) {
+    const float scale = frame.narrowScale;
+    const float bottom = sprite->getPositionY() - height(sprite) / 2;
+    const float halfWidth = 0.5f * scale * width(sprite);
+    sprite->setScale(scale);
+    const float x = std::clamp(sprite->getPositionX(), frame.safe.getMinX() + halfWidth,
+                               std::max(frame.safe.getMinX() + halfWidth, frame.safe.getMaxX() - halfWidth));
+    sprite->setPosition(x, frame.safe.getMinY() + scale * (bottom + height(sprite) / 2));
+}
+
 }  // namespace
 
 void HUD::initControls() {
-    const engine::Size vs = engine::Director::getInstance().getVisibleSize();
+    const ScreenFrame frame = ScreenFrame::current();
+    const engine::Size vs = frame.visible;
     const Constants& names = Constants::getInstance();
     const float halfUnit = static_cast<float>(Constants::getOffset() / 2);
     additionalButton = engine::Sprite::create();
@@ -50,6 +64,7 @@ void HUD::initControls() {
     }
     for (engine::Sprite* sprite : sprites) {
         sprite->setOpacity(controlOpacity);
+        keepInside(sprite, frame);
         addChild(sprite, hudZ);
     }
 }
@@ -57,6 +72,8 @@ void HUD::initControls() {
 void HUD::addLabels(const std::string& coinsText, const std::string& enemiesText) {
     const engine::Size vs = engine::Director::getInstance().getVisibleSize();
     const int unit = Constants::getOffset();
+    topRow = engine::Node::create();
+    addChild(topRow, hudZ);
     timeLabel = addHudLabel("");
     const engine::Vec2 time(timeLabelX(vs.width), vs.height - static_cast<float>(unit) / 2);
     if (timeLabel != nullptr) timeLabel->setPosition(time);
@@ -82,7 +99,20 @@ void HUD::addLabels(const std::string& coinsText, const std::string& enemiesText
     if (coinsLabel != nullptr) coinsLabel->setPosition(coinsX, time.y);
     coinIcon = addIcon(Constants::getInstance().hudMoneySprite);
     coinIcon->setPosition(coinsX - width(coinIcon) * iconScale, time.y + height(coinIcon) * 0.5f * iconScale);
+    fitTopRow();
     addBar();
+}
+
+void HUD::fitTopRow() {
+    const ScreenFrame frame = ScreenFrame::current();
+    // The row runs from the coin icon's left edge to the right edge, where the pause button stands.
+    const float left = coinIcon->getPositionX() - 0.5f * width(coinIcon) * iconScale;
+    const float rowWidth = frame.visible.width - left;
+    topRowScale = std::min(frame.narrowScale, ScreenFrame::fitScale(engine::Size(rowWidth, 1),
+                                                                    engine::Size(frame.safe.size.width, 1)));
+    engine::Node* group = frame.cornerGroup(engine::Vec2(1, 1), topRowScale);
+    topRow->setScale(group->getScale());
+    topRow->setPosition(group->getPosition());
 }
 
 // Two units from the right edge, unless the clock would then run under the level's pause button
@@ -114,7 +144,7 @@ engine::Label* HUD::addHudLabel(const std::string& text) {
     const float size = static_cast<float>(Constants::getOffset() / 4);
     engine::Label* label = Utility::addLabel(text, Constants::getInstance().hudFont, size,
                                              GameConfig::getInstance().getTextColor());
-    if (label != nullptr) addChild(label, hudZ);
+    if (label != nullptr) topRow->addChild(label, hudZ);
     return label;
 }
 
@@ -122,14 +152,16 @@ engine::Sprite* HUD::addIcon(const std::string& frame) {
     engine::Sprite* icon = engine::Sprite::createWithSpriteFrameName(frame);
     if (icon == nullptr) icon = engine::Sprite::create();  // nothing to show, but a place to lay out from
     icon->setScale(iconScale);
-    addChild(icon, hudZ);
+    topRow->addChild(icon, hudZ);
     return icon;
 }
 
 void HUD::addBar() {
     const engine::Size vs = engine::Director::getInstance().getVisibleSize();
     // The coin icon's height counts when the two are equal; either way it is the larger one.
-    const float bar = 2 * iconScale * std::max(height(enemyIcon), height(coinIcon));
+    // It reaches down past the row, which stands the margin in from the top and may be shrunk.
+    const float bar = 2 * iconScale * std::max(height(enemyIcon), height(coinIcon)) * topRowScale +
+                      ScreenFrame::current().margin;
     auto* node = engine::DrawNode::create();
     node->drawSolidRect(engine::Vec2(0, vs.height - bar), engine::Vec2(vs.width, vs.height),
                         engine::Color4F(0, 0, 0, 0.2f));

@@ -1,25 +1,18 @@
 #include "popups/GameOverPopup.h"
 
+#include <algorithm>
+
 #include "config/Constants.h"
 #include "config/GameConfig.h"
 #include "config/Localization.h"
-#include "engine/platform/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
+#include "popups/PopupPanel.h"
 #include "progress/Gamedata.h"
 #include "scenes/ButtonLook.h"
 #include "scenes/SceneFlow.h"
-#include "util/Utility.h"
-
-namespace {
-
-engine::Vec2 at(float fx, float fy) {
-    const engine::Size vs = engine::Director::getInstance().getVisibleSize();
-    return {fx * vs.width, fy * vs.height};
-}
-
-}  // namespace
+#include "util/StarLook.h"
 
 GameOverPopup* GameOverPopup::create(LevelHandOver* scene, bool won, int world, int level) {
     return initialised(new GameOverPopup(scene, won, world, level));
@@ -32,14 +25,13 @@ GameOverPopup::GameOverPopup(LevelHandOver* scene, bool won, int world, int leve
     if (won) {
         showWin();
     } else {
-        menu->addChild(Utility::addLabelButton(Localization::getLocalizedString("restart_button"),
-                                               at(0.5f, 0.45f),
-                                               [this](engine::Ref* sender) { restartGameCallback(sender); }));
         showGameoverPopup(Localization::getLocalizedString("level_failed"), "", world, level, true);
+        panel->addButton(Localization::getLocalizedString("restart_button"),
+                         [this](engine::Ref* sender) { restartGameCallback(sender); });
     }
-    menu->addChild(
-        Utility::addLabelButton(Localization::getLocalizedString("main_menu_button"), at(0.5f, 0.35f),
-                                [this](engine::Ref* sender) { exitToLevelSelectViewCallback(sender); }));
+    panel->addButton(Localization::getLocalizedString("main_menu_button"),
+                     [this](engine::Ref* sender) { exitToLevelSelectViewCallback(sender); });
+    panel->layout();
     enableKeyboardSelection(menu);
 }
 
@@ -47,15 +39,16 @@ void GameOverPopup::showWin() {
     GameConfig& config = GameConfig::getInstance();
     const int lastWorld = config.getWorldCount() - 1;
     if (world == lastWorld && level == config.getLevelCountForWorld(world) - 1) {
-        // The game is finished: nothing to unlock and nothing after it.
+        // The game is finished: nothing to unlock and nothing after it, but the stars of this
+        // last play are shown as after every other win.
         showGameoverPopup(Localization::getLocalizedString("victory"),
-                          Localization::getLocalizedString("last_level"), world, level, false);
+                          Localization::getLocalizedString("last_level"), world, level, true);
         return;
     }
     if (!playerHasWonTheGame(world, level)) return;
     showGameoverPopup(Localization::getLocalizedString("victory"), "", world, level, true);
-    menu->addChild(Utility::addLabelButton(Localization::getLocalizedString("next_button"), at(0.5f, 0.45f),
-                                           [this](engine::Ref* sender) { nextLevelCallback(sender); }));
+    panel->addButton(Localization::getLocalizedString("next_button"),
+                     [this](engine::Ref* sender) { nextLevelCallback(sender); });
 }
 
 bool GameOverPopup::playerHasWonTheGame(int worldIndex, int levelIndex) {
@@ -76,43 +69,31 @@ bool GameOverPopup::playerHasWonTheGame(int worldIndex, int levelIndex) {
 
 void GameOverPopup::showGameoverPopup(const std::string& title, const std::string& text, int worldIndex,
                                       int levelIndex, bool showStars) {
-    const engine::Size vs = engine::Director::getInstance().getVisibleSize();
-    const Constants& names = Constants::getInstance();
-    const std::string color = GameConfig::getInstance().getTextColor();
-    const int offset = Constants::getOffset();
-    engine::Label* titleLabel = Utility::addLabel(title, names.font1, static_cast<float>(offset / 2), color);
-    if (titleLabel != nullptr) titleLabel->setAlignment(engine::TextHAlignment::CENTER);
-    addCentredLabel(titleLabel, 0.7f * vs.height);
-    engine::Label* textLabel = Utility::addLabel(text, names.font1, static_cast<float>(offset / 4), color);
-    if (textLabel != nullptr) {
-        const float height = textLabel->getContentSize().height;
-        const float titleY = titleLabel != nullptr ? titleLabel->getPositionY() : 0.7f * vs.height;
-        addCentredLabel(textLabel, titleY - 4 * height);
-        // Wide enough for a sentence, tall enough for a few wrapped lines. The box is centred
-        // with its lines: placed by the unwrapped width, a long text wrapped into the left half.
-        textLabel->setDimensions(0.5f * vs.width, 4 * height);
-        textLabel->setAlignment(engine::TextHAlignment::CENTER);
-        textLabel->setPositionX(0.25f * vs.width);
-    }
+    panel->addTitle(title);
+    addLevelName();
     if (showStars) addStars(worldIndex, levelIndex);
+    panel->addText(text);
 }
 
 void GameOverPopup::addStars(int worldIndex, int levelIndex) {
-    const engine::Size vs = engine::Director::getInstance().getVisibleSize();
-    int stars[3] = {0, 0, 0};
-    Gamedata::getInstance().getStarsForLevel(worldIndex, levelIndex, stars[0], stars[1], stars[2]);
+    int earned[3] = {0, 0, 0};
+    Gamedata::getInstance().getStarsForLevel(worldIndex, levelIndex, earned[0], earned[1], earned[2]);
     engine::Node* group = engine::Node::create();
+    float x = 0;
+    float height = 0;
+    const float gap = 0.1f * static_cast<float>(Constants::getOffset());
     for (int i = 0; i < 3; ++i) {
-        engine::Sprite* star = engine::Sprite::createWithSpriteFrameName(Constants::getInstance().starSprite);
+        engine::Sprite* star = createStar(earned[i] == 1);
         if (star == nullptr) continue;
-        const float width = star->getContentSize().width;
-        star->setScale(0.7f);
-        star->setPosition(static_cast<float>(i - 1) * width, 0);
-        star->setColor(stars[i] == 1 ? engine::Color3B::YELLOW : engine::Color3B::BLACK);
+        const engine::Size size = star->getContentSize();
+        star->setPosition(x + size.width / 2, size.height / 2);
         group->addChild(star, 1);
+        stars.push_back(star);
+        x += size.width + gap;
+        height = std::max(height, size.height);
     }
-    group->setPosition(0.5f * vs.width, 0.6f * vs.height);
-    addChild(group, 10);
+    group->setContentSize(engine::Size(std::max(0.0f, x - gap), height));
+    panel->addRow(group);
 }
 
 void GameOverPopup::nextLevelCallback(engine::Ref*) {

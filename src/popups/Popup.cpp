@@ -8,6 +8,7 @@
 #include "engine/platform/Director.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Menu.h"
+#include "popups/PopupPanel.h"
 #include "scenes/AudioSwitches.h"
 #include "scenes/SceneFlow.h"
 #include "util/Utility.h"
@@ -19,6 +20,8 @@ Popup::Popup(LevelHandOver* scene, int worldIndex, int levelIndex)
     background->drawSolidRect(engine::Vec2::ZERO, engine::Vec2(vs.width, vs.height),
                               Utility::colorConverterFloat(GameConfig::getInstance().getBackgroundColor()));
     addChild(background);
+    panel = PopupPanel::create();
+    addChild(panel, 11);
     auto* keys = engine::EventListenerKeyboard::create();
     keys->onKeyPressed = [this](engine::KeyCode key) { onKeyPressed(key); };
     engine::EventDispatcher::getInstance().addEventListenerWithSceneGraphPriority(keys, this);
@@ -34,25 +37,21 @@ bool Popup::initLayer() {
 }
 
 engine::Menu* Popup::addMenu() {
-    if (menu == nullptr) {
-        menu = engine::Menu::create();
-        menu->setPosition(engine::Vec2::ZERO);
-        addChild(menu);
-    }
+    if (menu == nullptr) menu = panel->getMenu();
     return menu;
 }
 
 void Popup::addNavigableButton(engine::MenuItem* item) {
+    // The panel's button rows have already put the item into the menu.
     if (item == nullptr) return;
-    addMenu()->addChild(item);
+    if (item->getParent() == nullptr) addMenu()->addChild(item);
     buttons.push_back(item);
 }
 
-void Popup::addCentredLabel(engine::Node* label, float y) {
-    if (label == nullptr) return;
-    const float w = engine::Director::getInstance().getVisibleSize().width;
-    label->setPosition(0.5f * w - 0.5f * label->getContentSize().width, y);
-    addChild(label, 11);
+void Popup::addLevelName() {
+    if (!levelExists(world, level)) return;
+    const WorldConfig config = GameConfig::getInstance().getWorldConfig(world);
+    panel->addText(config.name + " - " + config.levels[static_cast<size_t>(level)].name);
 }
 
 void Popup::restartGameCallback(engine::Ref*) {
@@ -76,7 +75,8 @@ bool Popup::leaveOnce() {
 }
 
 void Popup::toggleMusicCallback(engine::Ref*) {
-    toggleMusicSwitch(musicButton, AudioPlayer::pauseMusic, [this] { AudioPlayer::resumeMusicForWorld(world); });
+    toggleMusicSwitch(musicButton, AudioPlayer::pauseMusic,
+                      [this] { AudioPlayer::resumeMusicForWorld(world); });
 }
 
 void Popup::toggleFxCallback(engine::Ref*) { toggleFxSwitch(fxButton); }

@@ -13,16 +13,18 @@ class MenuItemSprite;
 enum class KeyCode : int;
 }  // namespace engine
 class LevelHandOver;
+class PopupPanel;
 
 // A dialog over a running level: a full-screen half-transparent layer with the level's UI
-// background, knowing the level that opened it and the world and level played. It hands control
-// back through LevelHandOver::resumeSceneCallback or replaces the scene.
+// background and a framed panel in the middle for its texts and buttons, knowing the level that
+// opened it and the world and level played. It hands control back through
+// LevelHandOver::resumeSceneCallback or replaces the scene.
 //
 // `gameScene` is not owned: the popup is the level's child, so the level outlives it. The menu
 // and the buttons are children in the scene graph; the pointers do not own them.
 class Popup : public engine::LayerColor {
 public:
-    // The popup's menu, created (at (0, 0), as a child) on the first call.
+    // The popup's menu, the panel's, created on the first call.
     virtual engine::Menu* addMenu();
 
     // The same level from its beginning.
@@ -41,6 +43,7 @@ public:
     int getWorld() const { return world; }
     int getLevel() const { return level; }
     engine::Menu* getMenu() const { return menu; }
+    PopupPanel* getPanel() const { return panel; }
     const std::vector<engine::MenuItem*>& getButtons() const { return buttons; }
     int getSelectedIndex() const { return selectedIndex; }
     engine::MenuItemSprite* getMusicButton() const { return musicButton; }
@@ -64,13 +67,14 @@ protected:
     bool initLayer();
     // Adds the item to the menu and, for the navigation, to `buttons`; a null item is skipped.
     void addNavigableButton(engine::MenuItem* item);
-    // Centred horizontally, anchored bottom-left at height y; z-order 11. Null-safe.
-    void addCentredLabel(engine::Node* label, float y);
+    // The level's name under the popup's title, in the panel.
+    void addLevelName();
     void selectButton(int index);
     // True the first time a way out of the level is taken, false ever after.
     bool leaveOnce();
 
     LevelHandOver* gameScene;
+    PopupPanel* panel = nullptr;
     engine::Menu* menu = nullptr;
     engine::MenuItemSprite* musicButton = nullptr;
     engine::MenuItemSprite* fxButton = nullptr;

@@ -1,5 +1,7 @@
 #include "scenes/BootScene.h"
 
+#include <algorithm>
+
 #include "engine/actions/Actions.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
@@ -50,8 +52,11 @@ void BootScene::addLaunchImage() {
     launchSprite = engine::Sprite::create("LaunchScreenBackground.png");
     // Without the image the wait shows the plain background; the game goes on.
     if (launchSprite == nullptr) return;
-    const float height = launchSprite->getContentSize().height;
-    if (height > 0) launchSprite->setScale(vs.height / height);
+    // Covers the whole screen at any shape, cropping the sides or the top and bottom, rather
+    // than leaving bars.
+    const engine::Size size = launchSprite->getContentSize();
+    if (size.width > 0 && size.height > 0)
+        launchSprite->setScale(std::max(vs.width / size.width, vs.height / size.height));
     launchSprite->setPosition(vs.width / 2, vs.height / 2);
     addChild(launchSprite);
 }

@@ -1,5 +1,6 @@
 #include "scenes/LevelSelectView.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "config/GameConfig.h"
 #include "config/Localization.h"
 #include "engine/actions/Actions.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListener.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
@@ -15,6 +18,9 @@
 #include "progress/Gamedata.h"
 #include "scenes/ButtonLook.h"
 #include "scenes/SceneFlow.h"
+#include "scenes/TextBacking.h"
+#include "util/ScreenFrame.h"
+#include "util/StarLook.h"
 #include "util/Utility.h"
 
 namespace {
@@ -42,6 +48,14 @@ LevelSelectView* LevelSelectView::createLayer() {
 bool LevelSelectView::init() {
     if (!engine::Layer::init()) return false;
     page = _worldViewId;
+    // Left and right turn the screens of tiles, as the arrows do.
+    auto* keys = engine::EventListenerKeyboard::create();
+    keys->onKeyPressed = [this](engine::KeyCode key) {
+        if (!keyboardEnabled) return;
+        if (key == engine::KeyCode::KEY_LEFT_ARROW || key == engine::KeyCode::KEY_A) turnScreen(-1);
+        if (key == engine::KeyCode::KEY_RIGHT_ARROW || key == engine::KeyCode::KEY_D) turnScreen(1);
+    };
+    engine::EventDispatcher::getInstance().addEventListenerWithSceneGraphPriority(keys, this);
     return true;
 }
 
@@ -50,7 +64,9 @@ bool LevelSelectView::isWorldPage(int page) {
 }
 
 void LevelSelectView::showPage(int newPage) {
-    page = isWorldPage(newPage) ? newPage : _worldViewId;
+    const int shownPage = isWorldPage(newPage) ? newPage : _worldViewId;
+    if (shownPage != page) screen = 0;
+    page = shownPage;
     stopActionByTag(pageChangeTag);
     engine::Action* change = engine::Sequence::create(
         {engine::FadeOut::create(pageFadeSeconds), engine::CallFunc::create([this] { fadeIn(); })});
@@ -70,21 +86,27 @@ void LevelSelectView::fadeIn() {
 }
 
 void LevelSelectView::addTitle() {
-    const engine::Size vs = engine::Director::getInstance().getVisibleSize();
+    const ScreenFrame frame = ScreenFrame::current();
     engine::Label* title = Utility::addLabel("0", Constants::getInstance().subtitleFont,
                                              static_cast<float>(Constants::getOffset() / 2),
                                              GameConfig::getInstance().getMainSceneConfig()->font_color);
-    if (title == nullptr) return;
-    title->setPosition(vs.width / 15, vs.height - 1.7f * title->getContentSize().height);
-    addChild(title, 11);
+    if (title == nullptr) {
+        titleBottom = frame.safe.getMaxY();
+        return;
+    }
     title->setString(isOverview(page) ? Localization::getLocalizedString("worlds")
                                       : GameConfig::getInstance().getWorldConfig(page).name);
+    // Shrunk when a long world name would run past the right edge.
+    const engine::Size size = title->getContentSize();
+    title->setScale(ScreenFrame::fitScale(size, engine::Size(frame.safe.size.width, size.height)));
+    title->setPosition(frame.safe.getMinX(), frame.safe.getMaxY() - size.height * title->getScaleY());
+    addTextBacking(title, 0.05f * static_cast<float>(Constants::getOffset()));
+    addChild(title, 11);
+    titleBottom = title->getPositionY();
 }
 
-void LevelSelectView::showTiles() {
-    const engine::Size vs = engine::Director::getInstance().getVisibleSize();
+std::vector<std::string> LevelSelectView::tileIcons() const {
     GameConfig& config = GameConfig::getInstance();
-    Gamedata& data = Gamedata::getInstance();
     std::vector<std::string> icons;
     if (isOverview(page)) {
         for (const auto& [index, world] : config.getWorldOverview()) icons.push_back(world.level_select_icon);
@@ -92,56 +114,123 @@ void LevelSelectView::showTiles() {
         for (const LevelConfig& level : config.getWorldConfig(page).levels)
             icons.push_back(level.level_select_icon);
     }
+    return icons;
+}
+
+LevelSelectView::Grid LevelSelectView::gridFor(const engine::Size& tile, size_t count) const {
+    // The tiles fill the safe area between the title and the back arrow's row at the bottom, in
+    // rows from the top; what does not fit goes on further screens, turned with the arrows.
+    const ScreenFrame frame = ScreenFrame::current();
+    const float unit = static_cast<float>(Constants::getOffset());
+    Grid grid;
+    grid.scale = frame.narrowScale;
+    const float bottom = frame.safe.getMinY() + unit;  // the back arrow's row
+    const float top = titleBottom - 0.2f * unit;
+    const float pitchX = tilePitch * tile.width * grid.scale;
+    // Room under each tile for its stars.
+    const float pitchY = (tile.height + 0.45f * tile.height) * grid.scale;
+    grid.area =
+        engine::Rect(frame.safe.getMinX(), bottom, frame.safe.size.width, std::max(pitchY, top - bottom));
+    int columns =
+        std::max(1, static_cast<int>((grid.area.size.width + (pitchX - tile.width * grid.scale)) / pitchX));
+    const int rows = std::max(1, static_cast<int>(grid.area.size.height / pitchY));
+    if (static_cast<size_t>(columns * rows) < count) {
+        // Room at both sides for the arrows that turn the screens.
+        grid.area.origin.x += unit;
+        grid.area.size.width = std::max(pitchX, grid.area.size.width - 2 * unit);
+        columns = std::max(
+            1, static_cast<int>((grid.area.size.width + (pitchX - tile.width * grid.scale)) / pitchX));
+    }
+    grid.columns = columns;
+    grid.rows = rows;
+    grid.pitch = engine::Size(pitchX, pitchY);
+    return grid;
+}
+
+void LevelSelectView::showTiles() {
+    Gamedata& data = Gamedata::getInstance();
+    const std::vector<std::string> icons = tileIcons();
     menu = engine::Menu::create();
     menu->setPosition(engine::Vec2::ZERO);
     addChild(menu);
-    for (size_t i = 0; i < icons.size(); ++i) {
-        const int index = static_cast<int>(i);
-        engine::Node* stars = engine::Node::create();
-        stars->setVisible(false);
-        addChild(stars);
+    engine::Sprite* probe = engine::Sprite::createWithSpriteFrameName(Constants::getInstance().lockSprite);
+    const engine::Size tileSize = probe != nullptr ? probe->getContentSize() : engine::Size(1, 1);
+    const Grid grid = gridFor(tileSize, icons.size());
+    const int perScreen = grid.columns * grid.rows;
+    screenCount = std::max(1, (static_cast<int>(icons.size()) + perScreen - 1) / perScreen);
+    screen = std::clamp(screen, 0, screenCount - 1);
+    const int first = screen * perScreen;
+    const int shown = std::min(perScreen, static_cast<int>(icons.size()) - first);
+    const int usedRows = (shown + grid.columns - 1) / grid.columns;
+    // The block of rows stands in the middle of its area, each row centred on its own.
+    const float blockTop = grid.area.getMidY() + 0.5f * grid.pitch.height * static_cast<float>(usedRows);
+    for (int k = 0; k < shown; ++k) {
+        const int index = first + k;
+        const int row = k / grid.columns;
+        const int inRow = std::min(grid.columns, shown - row * grid.columns);
+        const float rowLeft = grid.area.getMidX() - 0.5f * grid.pitch.width * static_cast<float>(inRow);
+        const float x = rowLeft + grid.pitch.width * (static_cast<float>(k % grid.columns) + 0.5f);
+        const float y =
+            blockTop - grid.pitch.height * static_cast<float>(row) - 0.5f * tileSize.height * grid.scale;
         const bool unlocked =
             isOverview(page) ? data.isWorldUnlocked(index) : data.isLevelUnlocked(page, index);
-        if (unlocked && !isOverview(page)) addStars(stars, index);
         engine::MenuItemSprite* button = Utility::addSpriteButton(
-            unlocked ? icons[i] : Constants::getInstance().lockSprite, engine::Vec2::ZERO,
-            [this, index](engine::Ref* sender) { menuTouchCallback(sender, index); });
+            unlocked ? icons[static_cast<size_t>(index)] : Constants::getInstance().lockSprite,
+            engine::Vec2(x, y), [this, index](engine::Ref* sender) { menuTouchCallback(sender, index); });
         if (button == nullptr) continue;
-        const engine::Size size = button->getContentSize();
-        // Neighbours stand a little apart, so a chosen tile, grown about its centre, does not
-        // slide under the next one.
-        const float x = vs.width / 10 + size.width * (1 + tilePitch * static_cast<float>(index));
-        button->setPosition(x, 0.5f * vs.height);
-        stars->setPosition(x, 0.5f * vs.height - 0.5f * size.height);
-        stars->setVisible(true);
-        stars->runAction(engine::FadeIn::create(pageFadeSeconds));
+        button->setScale(grid.scale);
         tintSelectedImage(button);
         menu->addChild(button);
+        engine::Node* stars = engine::Node::create();
+        addChild(stars);
+        if (unlocked && !isOverview(page))
+            addStars(stars, index, button->getContentSize().width * grid.scale);
+        stars->setPosition(x, y - 0.5f * button->getContentSize().height * grid.scale);
+        stars->runAction(engine::FadeIn::create(pageFadeSeconds));
     }
+    if (screenCount > 1) addScreenArrows(grid);
     if (keyboardEnabled) enableKeyboardSelection(menu);
 }
 
-void LevelSelectView::addStars(engine::Node* group, int level) {
+void LevelSelectView::addScreenArrows(const Grid& grid) {
+    engine::Menu* arrows = engine::Menu::create();
+    arrows->setPosition(engine::Vec2::ZERO);
+    addChild(arrows);
+    const float unit = static_cast<float>(Constants::getOffset());
+    for (const int step : {-1, 1}) {
+        if (screen + step < 0 || screen + step >= screenCount) continue;
+        engine::MenuItemSprite* arrow =
+            Utility::addSpriteButton(Constants::getInstance().arrowUpSprite, engine::Vec2::ZERO,
+                                     [this, step](engine::Ref*) { turnScreen(step); });
+        if (arrow == nullptr) continue;
+        arrow->setRotation(static_cast<float>(90 * step));
+        const float size = std::max(arrow->getContentSize().width, arrow->getContentSize().height);
+        arrow->setScale(std::min(1.0f, 0.8f * unit / size));
+        const float x = step < 0 ? grid.area.getMinX() - 0.5f * unit : grid.area.getMaxX() + 0.5f * unit;
+        arrow->setPosition(x, grid.area.getMidY());
+        arrow->setName(step < 0 ? "previous" : "next");
+        arrows->addChild(arrow);
+    }
+}
+
+void LevelSelectView::turnScreen(int step) {
+    if (screen + step < 0 || screen + step >= screenCount) return;
+    screen += step;
+    fadeIn();
+}
+
+void LevelSelectView::addStars(engine::Node* group, int level, float tileWidth) {
     int earned[3] = {0, 0, 0};
     Gamedata::getInstance().getStarsForLevel(page, level, earned[0], earned[1], earned[2]);
     for (int i = 0; i < 3; ++i) {
-        engine::Sprite* star = createStar();
+        engine::Sprite* star = createStar(earned[i] == 1);
         if (star == nullptr) return;
+        // The three together nearly as wide as the tile, hanging under its bottom edge.
         const engine::Size size = star->getContentSize();
-        star->setPosition(static_cast<float>(i - 1) * size.width, -size.height);
-        star->setColor(earned[i] == 1 ? engine::Color3B::YELLOW : engine::Color3B::BLACK);
+        star->setScale(0.3f * tileWidth / size.width);
+        star->setPosition(static_cast<float>(i - 1) * 0.32f * tileWidth, -0.3f * tileWidth);
         group->addChild(star, 1);
     }
-    group->setScale(0.5f);
-}
-
-engine::Sprite* LevelSelectView::createStar() {
-    engine::Sprite* star = engine::Sprite::createWithSpriteFrameName(Constants::getInstance().starSprite);
-    if (star == nullptr) return nullptr;
-    star->setScale(0.7f);
-    star->setLocalZOrder(1);
-    star->setColor(engine::Color3B::YELLOW);
-    return star;
 }
 
 void LevelSelectView::menuTouchCallback(engine::Ref*, int index) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
+#include "engine/base/Geometry.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -12,7 +15,8 @@ class Sprite;
 // The level-select page of the main scene: the world overview, one tile per world, or a world's
 // page, one tile per level with the three stars earned so far under it. Locked worlds and levels
 // show a lock and do nothing when tapped. The content is rebuilt from the saved progress each
-// time a page is shown.
+// time a page is shown. The tiles fill rows in the middle of the screen; when there are more than
+// fit, arrows at the sides turn to the next or previous screen of tiles.
 class LevelSelectView : public engine::Layer {
 public:
     // The page id of the world overview; world pages are 0 to 19.
@@ -28,7 +32,11 @@ public:
     int getPage() const { return page; }
     void fadeIn();
     void showTiles();
-    engine::Sprite* createStar();
+    // The screen of tiles shown (from 0) and how many the page has.
+    int getScreen() const { return screen; }
+    int getScreenCount() const { return screenCount; }
+    // Shows the next (1) or previous (-1) screen of tiles, if there is one.
+    void turnScreen(int step);
     void menuTouchCallback(engine::Ref* sender, int index);
     void setKeyboardEnabled(bool enabled);
 
@@ -38,11 +46,26 @@ public:
 protected:
     LevelSelectView() = default;
     bool init() override;
+    // Where the tiles go: `columns` x `rows` of them a screen, `pitch` apart, within `area`,
+    // shrunk by `scale`.
+    struct Grid {
+        engine::Rect area;
+        engine::Size pitch;
+        int columns = 1;
+        int rows = 1;
+        float scale = 1;
+    };
     void addTitle();
-    void addStars(engine::Node* group, int level);
+    std::vector<std::string> tileIcons() const;
+    Grid gridFor(const engine::Size& tile, size_t count) const;
+    void addScreenArrows(const Grid& grid);
+    void addStars(engine::Node* group, int level, float tileWidth);
 
     int32_t page = _worldViewId;
     engine::Menu* menu = nullptr;  // a child; not owning
+    int screen = 0;
+    int screenCount = 1;
+    float titleBottom = 0;
     bool keyboardEnabled = false;
     bool levelRequested = false;  // a level is starting; further taps wait for it
 };

@@ -11,10 +11,12 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/Scene.h"
 #include "level/BackgroundNode.h"
+#include "level/BootLoading.h"
 #include "scenes/LevelSelectView.h"
 #include "scenes/MainView.h"
 #include "scenes/SettingsView.h"
 #include "util/UiAnimations.h"
+#include "util/ScreenFrame.h"
 #include "util/Utility.h"
 
 engine::Scene* MainScene::createScene(MainSceneType type) {
@@ -68,6 +70,8 @@ bool MainScene::init() {
 }
 
 void MainScene::initBackgrounds() {
+    // Back from a level of another world: its art goes, the menus' comes back.
+    useWorldSheets(bootSheets());
     const std::string tilemap = GameConfig::getInstance().getMainSceneConfig()->tilemap;
     if (tilemap.empty()) return;
     background = BackgroundNode::createWithBackgrounds();
@@ -83,10 +87,12 @@ void MainScene::initBackButton() {
     const engine::Size size = backButton->getContentSize();
     backButton->setRotation(-90);
     backButton->setLocalZOrder(10);
-    // Turned on its side the arrow stands as tall as it is wide; lifted by half its height only,
-    // a wide arrow hung below the bottom edge.
-    backButton->setPosition(size.width + 0.1f * static_cast<float>(Constants::getOffset()),
-                            0.5f * std::max(size.width, size.height));
+    // In the bottom-left corner inside the safe margin, shrunk on narrow windows; turned on its
+    // side the arrow stands as tall as it is wide.
+    const ScreenFrame frame = ScreenFrame::current();
+    const float side = std::max(size.width, size.height) * frame.narrowScale;
+    backButton->setScale(frame.narrowScale);
+    backButton->setPosition(frame.safe.getMinX() + 0.5f * side, frame.safe.getMinY() + 0.5f * side);
     backButton->setOpacity(128);
     engine::Menu* menu = engine::Menu::createWithArray({backButton});
     menu->setPosition(engine::Vec2::ZERO);
@@ -137,6 +143,7 @@ void MainScene::menuExitCallback(engine::Ref*) {
         setBackButtonVisible(false);
         UiAnimations::fadeOut(levelSelectView, mainView);
     } else if (page == SETTINGS) {
+        if (settingsView->closeControls()) return;
         page = MAIN_VIEW;
         setBackButtonVisible(false);
         UiAnimations::fadeOut(settingsView, mainView);

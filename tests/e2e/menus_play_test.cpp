@@ -20,11 +20,12 @@ const char* const keysToFirstLevel =
     "200 key-down enter\n201 key-up enter\n"
     "270 key-down enter\n271 key-up enter\n"
     "330 key-down enter\n331 key-up enter\n";
-// The same by mouse: play, the first world's tile, the first level's tile.
+// The same by mouse: play, the first world's tile (the left one of the two, centred), the first
+// level's tile (the left one of four).
 const char* const clicksToFirstLevel =
     "250 touch-down 1 0.5 0.5\n252 touch-up 1 0.5 0.5\n"
-    "305 touch-down 1 0.224 0.5\n307 touch-up 1 0.224 0.5\n"
-    "330 touch-down 1 0.224 0.5\n331 touch-up 1 0.224 0.5\n";
+    "305 touch-down 1 0.425 0.44\n307 touch-up 1 0.425 0.44\n"
+    "330 touch-down 1 0.275 0.44\n331 touch-up 1 0.275 0.44\n";
 
 // The designer's winning input of the first level (written for --level 0:0 on the default
 // window), moved to where the level starts after the menus; its own quit line is dropped.
@@ -64,9 +65,9 @@ PlayRun play(const std::string& script) {
 }  // namespace
 
 TEST(MenusPlay, ByMouseIntoTheFirstLevelWinningItAndBackToItsLevelSelect) {
-    // After the win, "main menu" stands at 0.35 of the height from the bottom.
+    // After the win, "main menu", the end panel's last button, stands at 0.72 of the height.
     const PlayRun run = play(std::string(clicksToFirstLevel) + winningInput(100000) +
-                             "2110 touch-down 1 0.5 0.65\n2112 touch-up 1 0.5 0.65\n2200 quit\n");
+                             "2110 touch-down 1 0.5 0.72\n2112 touch-up 1 0.5 0.72\n2200 quit\n");
     ASSERT_EQ(run.exitCode, 0);
     ASSERT_TRUE(run.report.IsObject());
     EXPECT_STREQ(run.report["scene"].GetString(), "main");

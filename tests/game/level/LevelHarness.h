@@ -24,7 +24,9 @@ protected:
     // tests/fixtures/game.
     virtual std::vector<std::string> searchPaths() const;
 
-    // Creates the level and runs it as the launcher's --level does: playing at once.
+    // Creates the level and runs it as the launcher's --level does: playing at once. Null, with a
+    // failure naming the reason, when the level is refused: callers assert on it, so a refused level
+    // fails its test instead of crashing the whole program.
     GameScene* start(int world = 1, int level = 0);
     // Frames of the director's fixed 1/60 s step.
     void step(int frames = 1);

@@ -26,7 +26,7 @@ class BlockAndBulletTest : public LevelHarness {
 protected:
     void SetUp() override {
         LevelHarness::SetUp();
-        start();
+        ASSERT_NE(start(), nullptr);
         step(10);
         player()->setHit(protectedForever);
     }
@@ -103,7 +103,7 @@ protected:
     void SetUp() override {
         LevelHarness::SetUp();
         Gamedata::getInstance().setPlayerId(1);
-        start();
+        ASSERT_NE(start(), nullptr);
         step(10);
         player()->setHit(protectedForever);
         // Figure 1 of the fixture is the gunner; with another figure there is nothing to fire.

@@ -19,7 +19,7 @@ class ControlsTest : public LevelHarness {
 protected:
     void SetUp() override {
         LevelHarness::SetUp();
-        start();
+        ASSERT_NE(start(), nullptr);
         step(10);
     }
     engine::EventDispatcher& input = engine::EventDispatcher::getInstance();
@@ -136,12 +136,12 @@ protected:
 
 TEST_F(HeldInputTest, AKeyHeldBeforeTheLevelStartsMovesThePlayer) {
     input.dispatchKeyPressed(engine::KeyCode::KEY_D);  // pressed while the menus ran
-    start();
+    ASSERT_NE(start(), nullptr);
     expectWalkingRight("at the start");
 }
 
 TEST_F(HeldInputTest, AKeyPressedUnderThePauseMovesThePlayerOnResume) {
-    start();
+    ASSERT_NE(start(), nullptr);
     scene->menuPauseCallback(nullptr);
     input.dispatchKeyPressed(engine::KeyCode::KEY_RIGHT_ARROW);
     scene->resumeSceneCallback(GameScene::RESUME_AFTER_PAUSE);
@@ -149,7 +149,7 @@ TEST_F(HeldInputTest, AKeyPressedUnderThePauseMovesThePlayerOnResume) {
 }
 
 TEST_F(HeldInputTest, AMoveHeldIntoAFigureChangeGoesOn) {
-    start();
+    ASSERT_NE(start(), nullptr);
     input.dispatchKeyPressed(engine::KeyCode::KEY_RIGHT_ARROW);
     step(2);
     scene->upgradePlayer(1);

@@ -19,7 +19,7 @@ class EnemyBehaviourTest : public LevelHarness {
 protected:
     void SetUp() override {
         LevelHarness::SetUp();
-        start();
+        ASSERT_NE(start(), nullptr);
         step(10);  // the player has landed on the floor
     }
     Enemy* enemy(const std::string& name, float x, float y) { return static_cast<Enemy*>(place(name, x, y)); }

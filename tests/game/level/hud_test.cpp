@@ -21,6 +21,8 @@
 namespace {
 
 constexpr engine::Color3B dimmed{112, 79, 79};
+// Nothing stands closer to an edge than an eighth of the tile unit or so: 0.12 * 64.
+constexpr float safeMargin = 7.68f;
 
 class HUDTest : public ::testing::Test {
 protected:
@@ -108,9 +110,10 @@ TEST_F(HUDTest, TheBarIsTwiceTheTallerScaledIconAndTranslucentBlack) {
     ASSERT_EQ(bar->getShapes().size(), 1u);
     const engine::DrawNode::Shape& shape = bar->getShapes()[0];
     EXPECT_TRUE(shape.filled);
-    // The enemy icon (40 points) is the taller: 2 * 0.625 * 40 = 50.
-    EXPECT_FLOAT_EQ(shape.rect.origin.y, 526);
-    EXPECT_FLOAT_EQ(shape.rect.size.height, 50);
+    // The enemy icon (40 points) is the taller: 2 * 0.625 * 40 = 50, and the bar reaches down by
+    // the safe margin the row stands in from the top edge.
+    EXPECT_FLOAT_EQ(shape.rect.origin.y, 526 - safeMargin);
+    EXPECT_FLOAT_EQ(shape.rect.size.height, 50 + safeMargin);
     EXPECT_FLOAT_EQ(shape.rect.size.width, 1024);
     EXPECT_EQ(shape.color, engine::Color4F(0, 0, 0, 0.2f));
 }
@@ -122,9 +125,9 @@ TEST_F(HUDTest, ControlPicturesAreHalfTransparentAtTheTouchBands) {
         float x, y;
     };
     const Case cases[] = {
-        {"ctl_left.png", 78.4f, 24},    // right edge at 10 %, bottom on the edge
-        {"ctl_right.png", 224.8f, 20},  // left edge at 20 %, half its width up
-        {"ctl_jump.png", 889.6f, 32},   // 90 % - O / 2, O / 2
+        {"ctl_left.png", 78.4f, 24 + safeMargin},    // right edge at 10 %, bottom on the margin
+        {"ctl_right.png", 224.8f, 20 + safeMargin},  // left edge at 20 %, half its width up
+        {"ctl_jump.png", 889.6f, 32 + safeMargin},   // 90 % - O / 2, O / 2
     };
     for (const Case& c : cases) {
         engine::Sprite* sprite = controlPicture(hud, c.frame);
@@ -136,7 +139,7 @@ TEST_F(HUDTest, ControlPicturesAreHalfTransparentAtTheTouchBands) {
     }
     engine::Sprite* extra = hud->getAdditionalButton();
     EXPECT_NEAR(extra->getPositionX(), 684.8f, 1e-3);
-    EXPECT_FLOAT_EQ(extra->getPositionY(), 32);
+    EXPECT_FLOAT_EQ(extra->getPositionY(), 32 + safeMargin);
     EXPECT_EQ(extra->getOpacity(), 128);
 }
 

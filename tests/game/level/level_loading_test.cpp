@@ -48,7 +48,7 @@ TEST_F(LevelLoadingTest, ALevelIsHeldUntilHandedOverThenCountsPlayTime) {
 }
 
 TEST_F(LevelLoadingTest, ThePlayerStandsWithItsBottomLeftCornerOnTheMapPoint) {
-    start();
+    ASSERT_NE(start(), nullptr);
     // The "player" object of the arena is the cell (3, 8): bottom-left (96, 32); the figure is
     // 24 x 24 points.
     EXPECT_EQ(player()->getPosition(), engine::Vec2(108, 44));
@@ -56,7 +56,7 @@ TEST_F(LevelLoadingTest, ThePlayerStandsWithItsBottomLeftCornerOnTheMapPoint) {
 }
 
 TEST_F(LevelLoadingTest, MapObjectsBecomeClonesAndCountTowardsTheTotals) {
-    start(0, 0);
+    ASSERT_NE(start(0, 0), nullptr);
     // The first level places a player, a coin, the finish, one walker and an unknown name.
     EXPECT_EQ(scene->getEnemiesTotal(), 1);
     EXPECT_EQ(scene->getCoinsTotal(), 1);
@@ -64,7 +64,7 @@ TEST_F(LevelLoadingTest, MapObjectsBecomeClonesAndCountTowardsTheTotals) {
 }
 
 TEST_F(LevelLoadingTest, ANamelessObjectIsSkippedWithALogLine) {
-    start(1, 2);
+    ASSERT_NE(start(1, 2), nullptr);
     EXPECT_EQ(scene->getCoinsTotal(), 1);
     EXPECT_EQ(countGameObjects(scene), 2);
     EXPECT_TRUE(logged("img/small/brokenobjects.tmx: gameObjects object 1 has no name"));
@@ -96,7 +96,7 @@ TEST_F(LevelLoadingTest, LevelsThatCannotBePlayedAreRefusedWithTheReason) {
 
 TEST_F(LevelLoadingTest, TheSavedFigureIsPlayedAndAnUnknownOneFallsBackToFigureZero) {
     Gamedata::getInstance().setPlayerId(1);
-    start();
+    ASSERT_NE(start(), nullptr);
     EXPECT_EQ(player()->getId(), 1);
     // The gunner's bullet is in the object layer, at rest.
     ASSERT_EQ(player()->getAmmoVector().size(), 1u);
@@ -104,7 +104,7 @@ TEST_F(LevelLoadingTest, TheSavedFigureIsPlayedAndAnUnknownOneFallsBackToFigureZ
     engine::Director::getInstance().reset();
 
     Gamedata::getInstance().setPlayerId(7);
-    start();
+    ASSERT_NE(start(), nullptr);
     EXPECT_EQ(player()->getId(), 0);
     EXPECT_TRUE(logged("saved figure 7"));
 }

@@ -22,7 +22,7 @@ class ObjectPropertiesTest : public LevelHarness {
 protected:
     void SetUp() override {
         LevelHarness::SetUp();
-        start();
+        ASSERT_NE(start(), nullptr);
         step(10);
         player()->setHit(protectedForever);
     }
@@ -64,7 +64,8 @@ TEST_F(ObjectPropertiesTest, AWalkerSetToTheRightStartsThatWay) {
     const float startX = walker->getPositionX();
     step(20);
     EXPECT_EQ(walker->getHeadingState(), GameObject::RIGHT);
-    EXPECT_GT(walker->getPositionX(), startX);
+    // x speed 5 builds up towards 26.7 points a second; twenty frames from rest cover 5.375.
+    EXPECT_NEAR(walker->getPositionX() - startX, 5.375f, 0.05f);
 }
 
 TEST_F(ObjectPropertiesTest, AMoversRangeSetsHowFarItGoesBeforeTurning) {
@@ -83,7 +84,8 @@ TEST_F(ObjectPropertiesTest, ALiftSetToGoDownFirstGoesDown) {
     Block* lift = placed<Block>("lift", 300, 200, {{"direction", "down"}});
     const float startY = lift->getPositionY();
     step(30);
-    EXPECT_LT(lift->getPositionY(), startY);
+    // y speed 3 builds up towards 14.4 points a second; thirty frames from rest cover 5.13.
+    EXPECT_NEAR(startY - lift->getPositionY(), 5.13f, 0.05f);
 }
 
 TEST_F(ObjectPropertiesTest, ACrushersReachAndDelayDecideWhenItDrops) {

@@ -18,7 +18,7 @@ class PlayerActionsTest : public LevelHarness {
 protected:
     void SetUp() override {
         LevelHarness::SetUp();
-        start();
+        ASSERT_NE(start(), nullptr);
         step(10);
     }
     uint32_t floorAt(const engine::Vec2& cell) const {

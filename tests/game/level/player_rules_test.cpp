@@ -15,7 +15,7 @@
 using PlayerRulesTest = LevelHarness;
 
 TEST_F(PlayerRulesTest, TwoHitsWithinFiftyFiveFramesCostOneLife) {
-    start();
+    ASSERT_NE(start(), nullptr);
     scene->playerHitByEnemyCallback();
     EXPECT_EQ(player()->getLife(), 2);
     EXPECT_EQ(player()->getHit(), 55);
@@ -28,7 +28,7 @@ TEST_F(PlayerRulesTest, TwoHitsWithinFiftyFiveFramesCostOneLife) {
 }
 
 TEST_F(PlayerRulesTest, AnUpgradedFigureFallsBackToFigureZeroUnprotected) {
-    start();
+    ASSERT_NE(start(), nullptr);
     scene->playerHitByEnemyCallback();
     step(60);
     scene->upgradePlayer(2);
@@ -44,7 +44,7 @@ TEST_F(PlayerRulesTest, AnUpgradedFigureFallsBackToFigureZeroUnprotected) {
 }
 
 TEST_F(PlayerRulesTest, AFigureChangeTakesTheOldFigureBulletsAway) {
-    start();
+    ASSERT_NE(start(), nullptr);
     scene->upgradePlayer(1);
     ASSERT_EQ(player()->getAmmoVector().size(), 1u);
     const engine::RefPtr<Bullet> bullet(player()->getAmmoVector()[0]);
@@ -58,7 +58,7 @@ TEST_F(PlayerRulesTest, AFigureChangeTakesTheOldFigureBulletsAway) {
 }
 
 TEST_F(PlayerRulesTest, AFigureUpgradeWithoutAPrototypeIsIgnored) {
-    start();
+    ASSERT_NE(start(), nullptr);
     step(5);
     place("bad_power", 100, 32);
     step(2);
@@ -67,7 +67,7 @@ TEST_F(PlayerRulesTest, AFigureUpgradeWithoutAPrototypeIsIgnored) {
 }
 
 TEST_F(PlayerRulesTest, ALifeUpgradeAtFullLifeStaysForLater) {
-    start();
+    ASSERT_NE(start(), nullptr);
     step(5);
     auto* life = static_cast<Upgrade*>(place("life", 100, 32));
     step(3);
@@ -82,7 +82,7 @@ TEST_F(PlayerRulesTest, ALifeUpgradeAtFullLifeStaysForLater) {
 }
 
 TEST_F(PlayerRulesTest, CoinsCountOnePerPickup) {
-    start();
+    ASSERT_NE(start(), nullptr);
     step(5);
     place("coin", 100, 32);
     step(2);
@@ -97,7 +97,7 @@ TEST_F(PlayerRulesTest, TheFinishWinsTheLevelAndSavesItsStars) {
     // The arena places no coins and no enemies: 0 of 0 earns the first two stars.
     for (const Case c : {Case{false, 111}, Case{true, 110}}) {
         SCOPED_TRACE(c.starCode);
-        start();
+        ASSERT_NE(start(), nullptr);
         step(5);
         if (c.loseALife) scene->playerHitByEnemyCallback();
         place("finish", 100, 32);
@@ -112,7 +112,7 @@ TEST_F(PlayerRulesTest, TheFinishWinsTheLevelAndSavesItsStars) {
 }
 
 TEST_F(PlayerRulesTest, TheFigureTheLevelEndsWithIsSaved) {
-    start();
+    ASSERT_NE(start(), nullptr);
     scene->upgradePlayer(1);
     scene->gameOverCallback(false);
     EXPECT_EQ(Gamedata::getInstance().getPlayerId(), 1);
@@ -120,7 +120,7 @@ TEST_F(PlayerRulesTest, TheFigureTheLevelEndsWithIsSaved) {
 
 TEST_F(PlayerRulesTest, TheFinishCountsOnce) {
     Gamedata::getInstance().setPlayerTotalCash(5);
-    start(0, 0);
+    ASSERT_NE(start(0, 0), nullptr);
     step(5);
     scene->increaseMoney();
     scene->gameOverCallback(true);
@@ -131,7 +131,7 @@ TEST_F(PlayerRulesTest, TheFinishCountsOnce) {
 TEST_F(PlayerRulesTest, WinningWithTheMostMoneyKeepsItInsteadOfWrapping) {
     const int most = std::numeric_limits<int>::max();
     Gamedata::getInstance().setPlayerTotalCash(most - 1);
-    start(0, 0);
+    ASSERT_NE(start(0, 0), nullptr);
     step(5);
     scene->increaseMoney();
     scene->increaseMoney();
@@ -142,7 +142,7 @@ TEST_F(PlayerRulesTest, WinningWithTheMostMoneyKeepsItInsteadOfWrapping) {
 }
 
 TEST_F(PlayerRulesTest, FallingOutWithoutMoneyLosesTheLevel) {
-    start();
+    ASSERT_NE(start(), nullptr);
     step(5);
     player()->setPosition(engine::Vec2(300, -1));
     step(1);
@@ -152,7 +152,7 @@ TEST_F(PlayerRulesTest, FallingOutWithoutMoneyLosesTheLevel) {
 
 TEST_F(PlayerRulesTest, FallingOutWithMoneyOffersARevive) {
     Gamedata::getInstance().setPlayerTotalCash(30);
-    start();
+    ASSERT_NE(start(), nullptr);
     step(20);  // standing on the floor: the last ground position is known
     const engine::Vec2 ground = player()->getLastGroundPosition();
     scene->playerHitByEnemyCallback();
@@ -172,7 +172,7 @@ TEST_F(PlayerRulesTest, FallingOutWithMoneyOffersARevive) {
 
 TEST_F(PlayerRulesTest, AStruckEnemyComesBackAfterARevive) {
     Gamedata::getInstance().setPlayerTotalCash(Gamedata::getInstance().getPlayerReviveCash());
-    start();
+    ASSERT_NE(start(), nullptr);
     step(20);
     auto* tough = static_cast<Enemy*>(place("tough", 400, 32));
     scene->destroyGameObject(tough);
@@ -188,7 +188,7 @@ TEST_F(PlayerRulesTest, AStruckEnemyComesBackAfterARevive) {
 }
 
 TEST_F(PlayerRulesTest, PausingStopsTheLoopAndResumingGoesOn) {
-    start();
+    ASSERT_NE(start(), nullptr);
     step(10);
     scene->menuPauseCallback(nullptr);
     const double elapsed = scene->getElapsedTime();
@@ -200,7 +200,7 @@ TEST_F(PlayerRulesTest, PausingStopsTheLoopAndResumingGoesOn) {
 }
 
 TEST_F(PlayerRulesTest, GoingToTheBackgroundPausesAPlayingLevelAndLeavesAPausedOneHeld) {
-    start();
+    ASSERT_NE(start(), nullptr);
     scene->applicationDidEnterBackground();
     EXPECT_TRUE(scene->isPaused());
     scene->applicationDidEnterBackground();
@@ -210,7 +210,7 @@ TEST_F(PlayerRulesTest, GoingToTheBackgroundPausesAPlayingLevelAndLeavesAPausedO
 TEST_F(PlayerRulesTest, AnEndedLevelStaysOverThroughTheBackground) {
     for (const bool won : {true, false}) {
         SCOPED_TRACE(won);
-        start();
+        ASSERT_NE(start(), nullptr);
         step(5);
         scene->gameOverCallback(won);
         scene->applicationDidEnterBackground();
@@ -222,7 +222,7 @@ TEST_F(PlayerRulesTest, AnEndedLevelStaysOverThroughTheBackground) {
 }
 
 TEST_F(PlayerRulesTest, AnUpgradeWithoutActionIsInert) {
-    start();
+    ASSERT_NE(start(), nullptr);
     step(5);
     auto* inert = static_cast<Upgrade*>(place("inert", 100, 32));
     step(2);
@@ -233,7 +233,7 @@ TEST_F(PlayerRulesTest, AnUpgradeWithoutActionIsInert) {
 }
 
 TEST_F(PlayerRulesTest, AnExplosionShowsOnlyWithinOneScreenOfThePlayer) {
-    start();
+    ASSERT_NE(start(), nullptr);
     step(5);
     GameObject* near = place("walker", 300, 32);
     GameObject* far = place("walker", 900, 32);
@@ -245,7 +245,7 @@ TEST_F(PlayerRulesTest, AnExplosionShowsOnlyWithinOneScreenOfThePlayer) {
 }
 
 TEST_F(PlayerRulesTest, AnObjectDestroyedAtTheBottomLeavesAtOnce) {
-    start();
+    ASSERT_NE(start(), nullptr);
     const engine::RefPtr<GameObject> walker(place("walker", 300, -40));
     walker->showDestroyAnimationAndRemove();
     step(2);

@@ -30,7 +30,7 @@ TEST(ShakeNoise, ThePermutationRepeatsAPermutationOfAllBytes) {
 using ShakeTest = LevelHarness;
 
 TEST_F(ShakeTest, TheLayerJittersInPlaceAndEndsExactlyWhereItWas) {
-    start();
+    ASSERT_NE(start(), nullptr);
     engine::Node* layer = scene->getGameLayer();
     step(5);
     const engine::Vec2 position = layer->getPosition();

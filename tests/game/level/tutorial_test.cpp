@@ -16,7 +16,7 @@ protected:
 
     void SetUp() override {
         LevelHarness::SetUp();
-        start(0, 3);
+        ASSERT_NE(start(0, 3), nullptr);
         ASSERT_NE(scene, nullptr);
         label = scene->getTutorialLabel();
         ASSERT_NE(label, nullptr);

@@ -2,8 +2,10 @@
 // the catalogue that must lead back to the level select instead of failing.
 #include <algorithm>
 
+#include "config/Constants.h"
 #include "config/GameConfig.h"
 #include "config/Localization.h"
+#include "engine/assets/SpriteFrameCache.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
@@ -35,13 +37,16 @@ protected:
         for (const engine::Label* label : labels) strings.push_back(label->getString());
         return strings;
     }
-    static std::vector<engine::Color3B> stars(engine::Node* popup) {
-        std::vector<engine::Sprite*> sprites;
-        collect(popup, sprites);
-        std::vector<engine::Color3B> colours;
-        // The popup's only sprites are its stars.
-        for (const engine::Sprite* star : sprites) colours.push_back(star->getColor());
-        return colours;
+    // Each star shown, left to right: earned (the gold star) or not (the outline).
+    static std::vector<bool> stars(const GameOverPopup* popup) {
+        std::vector<bool> earned;
+        for (const engine::Sprite* star : popup->getStars()) {
+            EXPECT_TRUE(star->isVisible());
+            earned.push_back(star->getSpriteFrame() ==
+                             engine::SpriteFrameCache::getInstance().getSpriteFrameByName(
+                                 Constants::getInstance().starSprite));
+        }
+        return earned;
     }
     static int lastWorld() { return GameConfig::getInstance().getWorldCount() - 1; }
     static int lastLevel(int world) { return GameConfig::getInstance().getLevelCountForWorld(world) - 1; }
@@ -56,8 +61,8 @@ protected:
     GameScene* played = nullptr;  // the level win() played
 };
 
-const engine::Color3B lit = engine::Color3B::YELLOW;
-const engine::Color3B dark = engine::Color3B::BLACK;
+constexpr bool lit = true;
+constexpr bool dark = false;
 
 }  // namespace
 
@@ -73,7 +78,7 @@ TEST_F(GameOverPopupTest, AWinUnlocksTheNextLevelShowsItsStarsAndLeadsOn) {
     // The earlier result (coins and life) is replaced, in the store and on the popup.
     ASSERT_GT(played->getCoinsTotal(), 0);
     ASSERT_GT(played->getEnemiesTotal(), 0);
-    EXPECT_EQ(stars(over), (std::vector<engine::Color3B>{dark, dark, lit}));
+    EXPECT_EQ(stars(over), (std::vector<bool>{dark, dark, lit}));
     EXPECT_EQ(Gamedata::getInstance().getStarMap().at(0)[0], 1);
     ASSERT_EQ(over->getMenu()->getChildrenCount(), 2u);  // next, main menu
     tap(over->getMenu()->getChildren()[0]);
@@ -96,8 +101,9 @@ TEST_F(GameOverPopupTest, AWorldsLastLevelUnlocksTheNextWorldWhoseFirstLevelCome
     EXPECT_EQ(GameScene::getRunningLevel()->getLevelID(), 0);
 }
 
-TEST_F(GameOverPopupTest, TheLastLevelOfTheLastWorldEndsTheGameWithoutUnlockOrNext) {
+TEST_F(GameOverPopupTest, TheLastLevelOfTheLastWorldEndsTheGameWithItsStarsButWithoutUnlockOrNext) {
     Gamedata::getInstance().unlockWorld(lastWorld(), 1);
+    Gamedata::getInstance().setStarMap(lastWorld(), lastLevel(lastWorld()), true, false, true);
     const std::vector<int32_t> worldsBefore = Gamedata::getInstance().getUnlockedWorlds();
     const auto levelsBefore = Gamedata::getInstance().getUnlockedLevels();
     GameOverPopup* over = win(lastWorld(), lastLevel(lastWorld()));
@@ -109,7 +115,10 @@ TEST_F(GameOverPopupTest, TheLastLevelOfTheLastWorldEndsTheGameWithoutUnlockOrNe
         EXPECT_NE(std::find(shown.begin(), shown.end(), Localization::getLocalizedString(key)), shown.end())
             << key;
     }
-    EXPECT_TRUE(stars(over).empty());
+    // The finishing win shows its stars like every other (the level scene stored this play's).
+    int first = 0, second = 0, third = 0;
+    Gamedata::getInstance().getStarsForLevel(lastWorld(), lastLevel(lastWorld()), first, second, third);
+    EXPECT_EQ(stars(over), (std::vector<bool>{first == 1, second == 1, third == 1}));
     ASSERT_EQ(over->getMenu()->getChildrenCount(), 1u);  // main menu only
     tap(over->getMenu()->getChildren()[0]);
     expectLevelSelectOf(lastWorld());
@@ -123,7 +132,7 @@ TEST_F(GameOverPopupTest, ALostLevelShowsTheStarsOfEarlierWins) {
     std::vector<GameOverPopup*> found;
     collect(scene, found);
     ASSERT_EQ(found.size(), 1u);
-    EXPECT_EQ(stars(found[0]), (std::vector<engine::Color3B>{dark, lit, dark}));
+    EXPECT_EQ(stars(found[0]), (std::vector<bool>{dark, lit, dark}));
     EXPECT_FALSE(Gamedata::getInstance().isLevelUnlocked(0, 1));
 }
 

@@ -1,6 +1,8 @@
 #include "game/scenes/MenuHarness.h"
 
 #include "app/GameApplication.h"
+#include "app/ResolutionChoice.h"
+#include "config/GameConfig.h"
 #include "config/Constants.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/SpriteFrameCache.h"
@@ -23,7 +25,9 @@ void MenuHarness::SetUp() {
     director.setFrameSize(engine::Size(480, 320));
     director.setDesignResolutionSize(480, 320, engine::ResolutionPolicy::FIXED_HEIGHT);
     engine::FileUtils& files = engine::FileUtils::getInstance();
-    files.setSearchPaths({LEAPLING_RESOURCES});
+    std::vector<std::string> paths = searchPathsBefore();
+    paths.push_back(LEAPLING_RESOURCES);
+    files.setSearchPaths(paths);
     files.setSearchResolutionsOrder({"", "img/small"});
     engine::SettingsStore::setPath(data.file("settings.db"));
     Constants::getInstance().setTileSizeIdentifier("small");
@@ -31,6 +35,26 @@ void MenuHarness::SetUp() {
     application->setOpenURLEnabled(false);
     // Every test starts with fresh singletons (support/FreshState.cpp); a fresh store then gives
     // the state of a first start.
+    loadBootContent();
+    engine::AudioEngine::getInstance().clearRequestLog();
+}
+
+void MenuHarness::setUpWindow(const engine::Size& window) {
+    engine::Director& director = engine::Director::getInstance();
+    director.reset();
+    director.setFrameSize(window);
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    files.setSearchPaths({LEAPLING_RESOURCES});
+    GameConfig& config = GameConfig::getInstance();
+    const ResolutionChoice choice =
+        chooseResolution(config.getSpriteResolutions(), config.getDeviceOrientation(), window);
+    director.setDesignResolutionSize(static_cast<float>(choice.size.width * 0.9),
+                                     static_cast<float>(choice.size.height * 0.9), choice.policy);
+    files.setSearchResolutionsOrder({"", "img/" + choice.folder});
+    engine::SettingsStore::setPath(data.file("settings.db"));
+    Constants::getInstance().setTileSizeIdentifier(choice.folder);
+    application = std::make_unique<GameApplication>();
+    application->setOpenURLEnabled(false);
     loadBootContent();
     engine::AudioEngine::getInstance().clearRequestLog();
 }

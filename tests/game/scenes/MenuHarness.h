@@ -8,6 +8,7 @@
 
 #include "app/GameApplication.h"
 #include "engine/input/KeyCode.h"
+#include "engine/base/Geometry.h"
 #include "engine/scene/Node.h"
 #include "support/TestSupport.h"
 
@@ -26,6 +27,11 @@ class MenuHarness : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The same content in a window of `window` pixels, with the design size, image set and tile
+    // unit the application would choose for it. For fixtures whose SetUp picks the window.
+    void setUpWindow(const engine::Size& window);
+    // Folders searched before the shipped resources, for fixtures that replace some of them.
+    virtual std::vector<std::string> searchPathsBefore() const { return {}; }
 
     // Runs the scene as the director's first scene.
     void run(engine::Scene* scene);

@@ -2,6 +2,7 @@
 // started from its tile.
 #include "config/Constants.h"
 #include "config/GameConfig.h"
+#include "engine/assets/SpriteFrameCache.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
@@ -26,22 +27,28 @@ protected:
         const std::vector<engine::Node*>& items = view->getMenu()->getChildren();
         return index < items.size() ? dynamic_cast<engine::MenuItemSprite*>(items[index]) : nullptr;
     }
-    // The colours of the three stars under a level's tile, left to right.
-    static std::vector<engine::Color3B> stars(LevelSelectView* view, size_t index) {
+    // The three stars under a level's tile, left to right: earned (gold) or not (outline).
+    static std::vector<bool> stars(LevelSelectView* view, size_t index) {
         const engine::Vec2 at = tile(view, index)->getPosition();
         for (engine::Node* child : view->getChildren()) {
             if (child->getChildrenCount() != 3 || child->getPositionX() != at.x) continue;
-            std::vector<engine::Color3B> colours;
-            for (engine::Node* star : child->getChildren()) colours.push_back(star->getColor());
-            return colours;
+            std::vector<bool> earned;
+            for (engine::Node* star : child->getChildren())
+                earned.push_back(showsStar(dynamic_cast<engine::Sprite*>(star)));
+            return earned;
         }
         return {};
+    }
+    static bool showsStar(const engine::Sprite* star) {
+        return star != nullptr &&
+               star->getSpriteFrame() == engine::SpriteFrameCache::getInstance().getSpriteFrameByName(
+                                             Constants::getInstance().starSprite);
     }
     static const std::string& lock() { return Constants::getInstance().lockSprite; }
 };
 
-const engine::Color3B lit = engine::Color3B::YELLOW;
-const engine::Color3B dark = engine::Color3B::BLACK;
+constexpr bool lit = true;
+constexpr bool dark = false;
 
 }  // namespace
 
@@ -60,7 +67,7 @@ TEST_F(LevelSelectTest, AFreshGameShowsTheFirstWorldAndLocksATapOnALockDoesNothi
     EXPECT_EQ(view->getPage(), 0);
     EXPECT_TRUE(showsFrame(tile(view, 0), config.getWorldConfig(0).levels[0].level_select_icon));
     EXPECT_TRUE(showsFrame(tile(view, 1), lock()));
-    EXPECT_EQ(stars(view, 0), (std::vector<engine::Color3B>{dark, dark, dark}));
+    EXPECT_EQ(stars(view, 0), (std::vector<bool>{dark, dark, dark}));
     EXPECT_TRUE(stars(view, 1).empty());
     tap(tile(view, 1));
     EXPECT_FALSE(engine::Director::getInstance().isInTransition());
@@ -74,10 +81,10 @@ TEST_F(LevelSelectTest, WinsShowAsUnlockedLevelsAndLitStars) {
     // What the store holds, not only what is in memory.
     data.loadData();
     LevelSelectView* view = open(0);
-    EXPECT_EQ(stars(view, 0), (std::vector<engine::Color3B>{lit, dark, lit}));
+    EXPECT_EQ(stars(view, 0), (std::vector<bool>{lit, dark, lit}));
     EXPECT_TRUE(
         showsFrame(tile(view, 1), GameConfig::getInstance().getWorldConfig(0).levels[1].level_select_icon));
-    EXPECT_EQ(stars(view, 1), (std::vector<engine::Color3B>{dark, dark, dark}));
+    EXPECT_EQ(stars(view, 1), (std::vector<bool>{dark, dark, dark}));
     view->showPage(LevelSelectView::_worldViewId);
     settle();
     EXPECT_TRUE(showsFrame(tile(view, 1), GameConfig::getInstance().getWorldConfig(1).level_select_icon));
@@ -108,4 +115,59 @@ TEST_F(LevelSelectTest, TheKeysWalkTheTilesAndEnterOpensAWorld) {
     settle();
     EXPECT_EQ(view->getPage(), 0);
     EXPECT_EQ(view->getMenu()->getKeyboardSelection(), tile(view, 0));
+}
+
+// Twenty worlds (as many as the level select serves), the first with thirty levels: more tiles
+// than a small screen holds.
+class ManyWorldsTest : public LevelSelectTest {
+protected:
+    std::vector<std::string> searchPathsBefore() const override {
+        return {testing_support::fixture("many_worlds")};
+    }
+    // The tiles on the screen shown, each wholly inside the visible area.
+    static std::vector<int> shownTiles(LevelSelectView* view) {
+        const engine::Size visible = engine::Director::getInstance().getVisibleSize();
+        std::vector<int> shown;
+        for (engine::Node* child : view->getMenu()->getChildren()) {
+            const engine::Rect box = child->getBoundingBox();
+            EXPECT_TRUE(box.getMinX() >= 0 && box.getMaxX() <= visible.width && box.getMinY() >= 0 &&
+                        box.getMaxY() <= visible.height);
+            shown.push_back(static_cast<int>(child->getPositionX() * 1000 + child->getPositionY()));
+        }
+        return shown;
+    }
+};
+
+TEST_F(ManyWorldsTest, TilesThatDoNotFitGoOnFurtherScreensTurnedByTheArrows) {
+    for (const int page : {LevelSelectView::_worldViewId, 0}) {
+        SCOPED_TRACE(page);
+        Gamedata::getInstance().unlockLevel(0, 29, 1);
+        LevelSelectView* view = open(page);
+        const size_t expected = page == 0 ? 30 : 20;
+        ASSERT_GT(view->getScreenCount(), 1);
+        size_t seen = 0;
+        for (int screen = 0; screen < view->getScreenCount(); ++screen) {
+            EXPECT_EQ(view->getScreen(), screen);
+            shownTiles(view);
+            seen += view->getMenu()->getChildrenCount();
+            // The last screen has no way further on; every other one has.
+            const bool last = screen + 1 == view->getScreenCount();
+            std::vector<engine::MenuItemSprite*> arrows;
+            collect(view, arrows);
+            bool hasNext = false;
+            bool hasPrevious = false;
+            for (const engine::MenuItemSprite* arrow : arrows) {
+                hasNext |= arrow->getName() == "next";
+                hasPrevious |= arrow->getName() == "previous";
+            }
+            EXPECT_EQ(hasNext, !last);
+            EXPECT_EQ(hasPrevious, screen > 0);
+            if (!last) view->turnScreen(1);
+        }
+        EXPECT_EQ(seen, expected);
+        view->turnScreen(1);  // past the last screen: nothing
+        EXPECT_EQ(view->getScreen(), view->getScreenCount() - 1);
+        press(engine::KeyCode::KEY_LEFT_ARROW);  // the keys turn back as the arrows do
+        EXPECT_EQ(view->getScreen(), view->getScreenCount() - 2);
+    }
 }

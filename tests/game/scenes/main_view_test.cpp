@@ -70,12 +70,25 @@ TEST_F(MainViewTest, ARewardOnTheMostMoneyKeepsItInsteadOfWrapping) {
     EXPECT_EQ(Gamedata::getInstance().getPlayerTotalCash(), std::numeric_limits<int>::max());
 }
 
-TEST_F(MainViewTest, AGrantedRewardsLabelIsHiddenFromTheNextBuildOn) {
-    const std::string title = GameConfig::getInstance().getSharingconfig().at(0).title;
+TEST_F(MainViewTest, AGrantedRewardFliesIntoTheBalanceOnceAndItsLabelGoes) {
+    const SharingConfig target = GameConfig::getInstance().getSharingconfig().at(0);
+    ASSERT_GT(target.reward, 0);
+    Gamedata::getInstance().setPlayerTotalCash(5);
     MainScene* main = open();
-    ASSERT_NE(main->getMainView()->getRewardLabels().at(0), nullptr);
+    MainView* view = main->getMainView();
+    ASSERT_NE(view->getBalanceLabel(), nullptr);
+    EXPECT_EQ(view->getBalanceLabel()->getString(), "5");
     tap(button(main, 1));
-    EXPECT_TRUE(main->getMainView()->getRewardLabels()[0]->isVisible());
+    EXPECT_FALSE(view->getRewardLabels()[0]->isVisible());
+    const engine::Node* flying = view->getChildByName("reward");
+    ASSERT_NE(flying, nullptr);
+    EXPECT_EQ(view->getBalanceLabel()->getString(), "5");  // counted when it arrives
+    step(60);
+    EXPECT_EQ(view->getChildByName("reward"), nullptr);
+    EXPECT_EQ(view->getBalanceLabel()->getString(), std::to_string(5 + target.reward));
+    EXPECT_EQ(audioRequests("playEffect audio/coin"), 1);
+    tap(button(main, 1));  // granted already: no second flight
+    EXPECT_EQ(view->getChildByName("reward"), nullptr);
     MainView* rebuilt = MainView::createLayer(main);
     EXPECT_FALSE(rebuilt->getRewardLabels()[0]->isVisible());
     EXPECT_TRUE(rebuilt->getRewardLabels()[1]->isVisible());

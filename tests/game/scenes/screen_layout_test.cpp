@@ -1,16 +1,22 @@
 // What a player sees on the smallest screen: nothing overlaps, nothing is too small to read.
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "config/GameConfig.h"
 #include "config/Localization.h"
+#include "engine/platform/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/ScrollView.h"
 #include "engine/scene/Sprite.h"
 #include "game/scenes/MenuHarness.h"
 #include "level/GameScene.h"
 #include "level/HUD.h"
+#include "objects/Player.h"
 #include "popups/GameOverPopup.h"
+#include "progress/Gamedata.h"
 #include "scenes/LevelSelectView.h"
 #include "scenes/MainScene.h"
 #include "scenes/MainView.h"
@@ -43,16 +49,10 @@ TEST_F(ScreenLayoutTest, MainViewTitleStandsClearOfThePlayButton) {
     run(MainScene::createScene(MAIN_VIEW));
     step(60);
     MainView* view = MainScene::getRunningMainScene()->getMainView();
-    std::vector<engine::Label*> labels;
-    collect(view, labels);
     const auto* play = dynamic_cast<engine::MenuItemSprite*>(view->getMenu()->getChildren().front());
     ASSERT_NE(play, nullptr);
-    ASSERT_FALSE(labels.empty());
-    // The title is the largest text of the view; the reward labels are far smaller.
-    const engine::Label* title = labels.front();
-    for (const engine::Label* label : labels)
-        if (label->getFontSize() > title->getFontSize()) title = label;
-    EXPECT_GE(screenBox(title).getMinY(), chosenBox(play).getMaxY());
+    ASSERT_NE(view->getTitle(), nullptr);
+    EXPECT_GE(screenBox(view->getTitle()).getMinY(), chosenBox(play).getMaxY());
 }
 
 TEST_F(ScreenLayoutTest, LevelTilesStayApartEvenWhenChosen) {
@@ -108,3 +108,138 @@ TEST_F(ScreenLayoutTest, TheLastWinsWrappedTextIsCentred) {
     EXPECT_NEAR(box.origin.x + box.size.width / 2, 240, 1);
     EXPECT_EQ((*found)->getHorizontalAlignment(), engine::TextHAlignment::CENTER);
 }
+
+// Every scene and popup at window shapes from a small landscape phone to a tall portrait window
+// and a 21:9 screen: every button and text stands inside the visible area, and no two buttons
+// overlap.
+namespace {
+
+// Visible, and not slid wholly off the screen (a page that left) nor inside a scroll view,
+// whose clip shows only part of what it holds.
+bool shownOnScreen(const engine::Node* node) {
+    const engine::Size visible = engine::Director::getInstance().getVisibleSize();
+    const engine::Rect box = screenBox(node);
+    if (box.getMaxX() <= 0 || box.getMinX() >= visible.width || box.getMaxY() <= 0 ||
+        box.getMinY() >= visible.height)
+        return false;
+    for (; node != nullptr; node = node->getParent())
+        if (!node->isVisible() || node->getOpacity() == 0 || dynamic_cast<const engine::ScrollView*>(node))
+            return false;
+    return true;
+}
+
+// The box a button takes at its largest, chosen with the keys.
+engine::Rect largestBox(const engine::MenuItem* item) {
+    if (const auto* sprite = dynamic_cast<const engine::MenuItemSprite*>(item)) return chosenBox(sprite);
+    const engine::Rect box = screenBox(item);
+    // A text button grows by a fifth when chosen, about its centre.
+    const float dx = 0.1f * box.size.width;
+    const float dy = 0.1f * box.size.height;
+    return {box.origin.x - dx, box.origin.y - dy, box.size.width + 2 * dx, box.size.height + 2 * dy};
+}
+
+std::string describe(const engine::Rect& r) {
+    return "(" + std::to_string(r.origin.x) + ", " + std::to_string(r.origin.y) + ", " +
+           std::to_string(r.size.width) + " x " + std::to_string(r.size.height) + ")";
+}
+
+class ScreenShapesTest : public MenuHarness, public ::testing::WithParamInterface<engine::Size> {
+protected:
+    void SetUp() override { setUpWindow(GetParam()); }
+
+    void expectLaidOut(const std::string& screen, const engine::Node* skipped = nullptr) {
+        SCOPED_TRACE(screen);
+        engine::Node* root = engine::Director::getInstance().getRunningScene();
+        ASSERT_NE(root, nullptr);
+        const engine::Size visible = engine::Director::getInstance().getVisibleSize();
+        const engine::Rect screenRect(-0.5f, -0.5f, visible.width + 1, visible.height + 1);
+        std::vector<engine::MenuItem*> all;
+        collect(root, all);
+        std::vector<engine::MenuItem*> items;
+        for (engine::MenuItem* item : all)
+            if (shownOnScreen(item)) items.push_back(item);
+        EXPECT_FALSE(items.empty());
+        for (size_t i = 0; i < items.size(); ++i) {
+            const engine::Rect box = largestBox(items[i]);
+            EXPECT_TRUE(screenRect.containsPoint(box.origin) &&
+                        screenRect.containsPoint(engine::Vec2(box.getMaxX(), box.getMaxY())))
+                << "button " << i << " at " << describe(box) << " leaves the screen";
+            for (size_t j = 0; j < i; ++j) {
+                const engine::Rect a = screenBox(items[i]);
+                const engine::Rect b = screenBox(items[j]);
+                const bool apart = a.getMaxX() <= b.getMinX() + 0.5f || b.getMaxX() <= a.getMinX() + 0.5f ||
+                                   a.getMaxY() <= b.getMinY() + 0.5f || b.getMaxY() <= a.getMinY() + 0.5f;
+                EXPECT_TRUE(apart) << "buttons " << j << " " << describe(b) << " and " << i << " "
+                                   << describe(a) << " overlap";
+            }
+        }
+        std::vector<engine::Label*> labels;
+        collect(root, labels);
+        for (const engine::Label* label : labels) {
+            if (!shownOnScreen(label) || label->getString().empty()) continue;
+            bool inSkipped = false;
+            for (const engine::Node* n = label; n != nullptr; n = n->getParent()) inSkipped |= n == skipped;
+            if (inSkipped) continue;
+            const engine::Rect box = screenBox(label);
+            EXPECT_TRUE(screenRect.containsPoint(box.origin) &&
+                        screenRect.containsPoint(engine::Vec2(box.getMaxX(), box.getMaxY())))
+                << "\"" << label->getString() << "\" at " << describe(box) << " leaves the screen";
+        }
+    }
+
+    void openMenu(MainSceneType type, int world = LevelSelectView::_worldViewId) {
+        run(MainScene::createScene(type, world));
+        step(90);  // past the pages' slides and fades
+    }
+
+    // The level, with its map (whose hints scroll with it) left out of the checks.
+    GameScene* openLevel(int world, int level) {
+        GameScene* scene = playLevel(world, level);
+        EXPECT_NE(scene, nullptr);
+        return scene;
+    }
+};
+
+}  // namespace
+
+TEST_P(ScreenShapesTest, EveryScreenFitsAndNoButtonsOverlap) {
+    openMenu(MAIN_VIEW);
+    expectLaidOut("main view");
+    openMenu(LEVEL_SELECT);
+    expectLaidOut("world overview");
+    openMenu(LEVEL_SELECT, 0);
+    expectLaidOut("levels of world 0");
+
+    GameScene* level = openLevel(0, 0);
+    ASSERT_NE(level, nullptr);
+    expectLaidOut("level", level->getGameLayer());
+    level->menuPauseCallback(nullptr);
+    expectLaidOut("pause", level->getGameLayer());
+
+    Gamedata::getInstance().setPlayerTotalCash(50);
+    level = openLevel(0, 0);
+    level->getPlayer()->setPositionY(-10);
+    step();
+    expectLaidOut("revive", level->getGameLayer());
+
+    for (const bool won : {true, false}) {
+        level = openLevel(0, 0);
+        level->gameOverCallback(won);
+        expectLaidOut(won ? "won" : "lost", level->getGameLayer());
+    }
+    GameConfig& config = GameConfig::getInstance();
+    const int lastWorld = config.getWorldCount() - 1;
+    level = openLevel(lastWorld, config.getLevelCountForWorld(lastWorld) - 1);
+    level->gameOverCallback(true);
+    expectLaidOut("the last win", level->getGameLayer());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ScreenShapesTest,
+                         ::testing::Values(engine::Size(480, 320), engine::Size(800, 600),
+                                           engine::Size(1024, 600), engine::Size(1280, 720),
+                                           engine::Size(1920, 1080), engine::Size(2560, 1080),
+                                           engine::Size(700, 900), engine::Size(600, 1000)),
+                         [](const ::testing::TestParamInfo<engine::Size>& info) {
+                             return std::to_string(static_cast<int>(info.param.width)) + "x" +
+                                    std::to_string(static_cast<int>(info.param.height));
+                         });
