@@ -15,7 +15,6 @@
 #include "Level.h"
 #include "ObjectTypes.h"
 #include "Png.h"
-#include "Preview.h"
 #include "Sheet.h"
 #include "Sound.h"
 #include "Text.h"
@@ -68,7 +67,7 @@ void writeIcons(const ArtLibrary& art, const std::string& out) {
     }
 }
 
-void buildImages(const std::string& content, const std::string& out, const std::string& previews,
+void buildImages(const std::string& content, const std::string& out,
                  Generated& g) {
     ArtLibrary art;
     for (const auto& f : filesIn(content + "/backgrounds", ".txt")) readBackgrounds(f, art);
@@ -115,12 +114,6 @@ void buildImages(const std::string& content, const std::string& out, const std::
     }
     for (const auto& src : filesIn(content + "/levels", ".tmx")) {
         LevelMap map = readLevel(src, art, icons);
-        if (!previews.empty()) {
-            // World N's tiles ("tiles_worldN") stand in front of its sky, "bgN_sky.png".
-            std::string sky = "bg" + map.tileset.substr(std::string("tiles_world").size()) + "_sky.png";
-            if (!startsWith(map.tileset, "tiles_world") || !art.has(sky)) sky = "bg1_sky.png";
-            writeFile(previews + "/" + map.name + ".png", encodePng(levelPreview(map, art, frames, sky)));
-        }
         std::string file = map.name + ".tmx";
         g.maps.insert(file);
         for (const auto& o : map.gameObjects) g.mapObjects.push_back({file, o.name});
@@ -136,12 +129,12 @@ void buildAudio(const std::string& content, const std::string& out, Generated& g
     fs::path work = fs::temp_directory_path() / ("contentgen-" + std::to_string(getpid()));
     fs::create_directories(work);
     for (auto& [name, mixer] : readEffects(content + "/audio/effects.txt", 22050)) {
-        writeFile(out + "/audio/" + name + ".mp3", encodeMp3(mixer.wav(), 64, false, work.string()));
+        writeFile(out + "/audio/" + name + ".mp3", encodeMp3(mixer.wav(), 64, work.string()));
         g.audio.insert("audio/" + name);
     }
     for (const auto& src : filesIn(content + "/audio", ".music")) {
         std::string name = fs::path(src).stem().string();
-        writeFile(out + "/audio/" + name + ".mp3", encodeMp3(readMusic(src, 44100).wav(), 64, true, work.string()));
+        writeFile(out + "/audio/" + name + ".mp3", encodeMp3(readMusic(src, 44100).wav(), 96, work.string()));
         g.audio.insert("audio/" + name);
     }
     fs::remove_all(work);
@@ -186,7 +179,7 @@ std::vector<std::string> generate(const GenerateOptions& o) {
         fs::remove_all(stage);
         fs::create_directories(stage);
         Generated g;
-        buildImages(o.content, stage.string(), o.previews, g);
+        buildImages(o.content, stage.string(), g);
         if (!o.imagesOnly) {
             copyFonts(o.content, stage.string(), g);
             copyJson(o.content, stage.string());
