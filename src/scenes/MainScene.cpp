@@ -143,6 +143,7 @@ void MainScene::menuExitCallback(engine::Ref*) {
         setBackButtonVisible(false);
         UiAnimations::fadeOut(levelSelectView, mainView);
     } else if (page == SETTINGS) {
+        if (settingsView->closeControls()) return;
         page = MAIN_VIEW;
         setBackButtonVisible(false);
         UiAnimations::fadeOut(settingsView, mainView);

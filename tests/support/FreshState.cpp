@@ -35,6 +35,7 @@ class FreshState : public testing::EmptyTestEventListener {
         GameConfig::destroyInstance();
         engine::EventDispatcher::getInstance().removeAllEventListeners();
         engine::EventDispatcher::getInstance().setEnabled(true);
+        engine::EventDispatcher::getInstance().forgetLastInput();
         engine::AnimationCache::getInstance().removeAll();
         engine::SpriteFrameCache::getInstance().removeSpriteFrames();
         engine::TextureCache::getInstance().removeAllTextures();

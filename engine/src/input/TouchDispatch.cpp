@@ -15,6 +15,7 @@ bool hasClaimed(const EventListenerTouchOneByOne& listener, int id) {
 }  // namespace
 
 void EventDispatcher::dispatchTouchesBegan(const std::vector<std::pair<int, Vec2>>& touches) {
+    _lastInputTouch = true;
     dispatchTouches(TouchPhase::BEGAN, touches);
 }
 

@@ -46,6 +46,10 @@ public:
     void releaseHeldKeys() { _heldKeys.clear(); }
 
     size_t getListenerCount() const { return _listeners.size(); }
+    // Whether the newest input was a touch rather than a key: true until the first key, as on a
+    // phone. Events dispatched while disabled count too.
+    bool wasLastInputTouch() const { return _lastInputTouch; }
+    void forgetLastInput() { _lastInputTouch = true; }
 
 private:
     EventDispatcher() = default;
@@ -64,6 +68,7 @@ private:
     std::map<int, RefPtr<Touch>> _touches;
     std::set<KeyCode> _heldKeys;
     bool _enabled = true;
+    bool _lastInputTouch = true;
 };
 
 }  // namespace engine
