@@ -42,8 +42,15 @@ public:
     void dispatchKeyReleased(KeyCode key);
     void dispatchAcceleration(const Acceleration& acceleration);
     bool isKeyHeld(KeyCode key) const { return _heldKeys.count(key) > 0; }
-    // Forgets the held keys without telling anyone (a new run of the director).
-    void releaseHeldKeys() { _heldKeys.clear(); }
+    // Where the latest key press or touch came from, delivered or not; touch until a key is
+    // pressed. The game words its hints for it.
+    enum class InputKind { TOUCH, KEYS };
+    InputKind getLastInputKind() const { return _lastInput; }
+    // Forgets the held keys and the last input without telling anyone (a new run of the director).
+    void forgetInputState() {
+        _heldKeys.clear();
+        _lastInput = InputKind::TOUCH;
+    }
 
     size_t getListenerCount() const { return _listeners.size(); }
 
@@ -63,6 +70,7 @@ private:
     std::vector<RefPtr<EventListener>> _listeners;
     std::map<int, RefPtr<Touch>> _touches;
     std::set<KeyCode> _heldKeys;
+    InputKind _lastInput = InputKind::TOUCH;
     bool _enabled = true;
 };
 
