@@ -29,7 +29,8 @@ const char* const hintBackingName = "backing";
 const char* const hintPanelFrame = "panel.png";
 
 std::string hintText(const std::string& key) {
-    if (engine::EventDispatcher::getInstance().getLastInputKind() == engine::EventDispatcher::InputKind::KEYS) {
+    if (engine::EventDispatcher::getInstance().getLastInputKind() ==
+        engine::EventDispatcher::InputKind::KEYS) {
         const std::string keys = key + keysWording;
         const std::string text = Localization::getLocalizedString(keys);
         if (text != keys) return text;
@@ -41,9 +42,10 @@ std::string hintText(const std::string& key) {
 // of the label, it blinks and hides with it.
 void backHint(engine::Label* label) {
     if (engine::Node* old = label->getChildByName(hintBackingName)) old->removeFromParent();
-    const float pad = 0.12f * static_cast<float>(Constants::getOffset());
+    const float unit = static_cast<float>(Constants::getOffset());
     const engine::Size size = label->getContentSize();
-    engine::Node* backing = createNineSlice(hintPanelFrame, engine::Size(size.width + 2 * pad, size.height + 2 * pad));
+    engine::Node* backing =
+        createNineSlice(hintPanelFrame, engine::Size(size.width + 0.5f * unit, size.height + 0.25f * unit));
     if (backing == nullptr) return;
     backing->setName(hintBackingName);
     backing->setPosition(size.width / 2, size.height / 2);
@@ -61,8 +63,8 @@ engine::Action* hintLifetime() {
 void GameScene::initTutorialLabel() {
     const engine::Size vs = engine::Director::getInstance().getVisibleSize();
     const float size = static_cast<float>(Constants::getOffset() / 4);
-    tutorialLabel =
-        Utility::addLabel("0", Constants::getInstance().subtitleFont, size, engine::Color4B(255, 255, 255, 255));
+    tutorialLabel = Utility::addLabel("0", Constants::getInstance().subtitleFont, size,
+                                      engine::Color4B(255, 255, 255, 255));
     // Without its font the level simply shows no hints.
     if (tutorialLabel == nullptr) return;
     // Long hints wrap instead of running off a narrow screen.

@@ -138,7 +138,8 @@ TEST_F(TutorialTest, AHintIsWordedForTheLastInputAndFallsBackToItsOneWording) {
         const char* text;
     };
     // "Walk on" has a wording for the keys; "Jump up" has one wording for all.
-    const Case cases[] = {{false, 400, "Walk on"}, {true, 400, "Walk on with the keys"}, {true, 950, "Jump up"}};
+    const Case cases[] = {
+        {false, 400, "Walk on"}, {true, 400, "Walk on with the keys"}, {true, 950, "Jump up"}};
     for (const Case& c : cases) {
         if (c.keys) {
             input.dispatchKeyPressed(engine::KeyCode::KEY_Q);
