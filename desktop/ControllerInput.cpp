@@ -1,6 +1,10 @@
 #include "ControllerInput.h"
 
 #include <algorithm>
+#include <filesystem>
+
+#include "ControlsService.h"
+#include "engine/base/Log.h"
 
 namespace leapling {
 
@@ -13,18 +17,13 @@ using engine::KeyCode;
 constexpr int PUSHED = 16000;
 constexpr int RELEASED = 8000;
 
-KeyCode keyForButton(Uint8 button) {
+// Buttons no action is bound to.
+KeyCode fixedKeyForButton(Uint8 button) {
     switch (button) {
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-            return KeyCode::KEY_LEFT_ARROW;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-            return KeyCode::KEY_RIGHT_ARROW;
         case SDL_CONTROLLER_BUTTON_DPAD_UP:
             return KeyCode::KEY_UP_ARROW;
         case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
             return KeyCode::KEY_DOWN_ARROW;
-        case SDL_CONTROLLER_BUTTON_A:
-            return KeyCode::KEY_UP_ARROW;
         case SDL_CONTROLLER_BUTTON_B:
             return KeyCode::KEY_ESCAPE;
         default:
@@ -35,6 +34,18 @@ KeyCode keyForButton(Uint8 button) {
 bool stickState(bool wasHeld, int value) { return wasHeld ? value > RELEASED : value > PUSHED; }
 
 }  // namespace
+
+int loadControllerMappings(const std::string& dataDir) {
+    const std::string file = (std::filesystem::path(dataDir) / "gamecontrollerdb.txt").string();
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(file, ignored)) return 0;
+    const int added = SDL_GameControllerAddMappingsFromFile(file.c_str());
+    if (added < 0)
+        engine::log("controller", file + ": not read (" + SDL_GetError() + ")");
+    else
+        engine::logInfo("controller", file + ": " + std::to_string(added) + " mappings");
+    return added;
+}
 
 ControllerInput::~ControllerInput() {
     for (SDL_GameController* controller : _open) SDL_GameControllerClose(controller);
@@ -54,8 +65,16 @@ bool ControllerInput::translate(const SDL_Event& event, std::vector<InputEvent>&
             return true;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
-            const KeyCode key = keyForButton(event.cbutton.button);
+            const auto button = static_cast<SDL_GameControllerButton>(event.cbutton.button);
             const bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
+            if (down && _controls.offerButton(button)) {
+                _swallowed.insert(button);
+                return true;
+            }
+            if (!down && _swallowed.erase(button) > 0) return true;
+            const auto action = _controls.controls().actionForButton(button);
+            const KeyCode key = action ? engineKeyFor(*action, engine::InputDevice::CONTROLLER)
+                                       : fixedKeyForButton(event.cbutton.button);
             if (key != KeyCode::KEY_NONE)
                 out.push_back({down ? InputEvent::Type::KEY_DOWN : InputEvent::Type::KEY_UP, key});
             return true;

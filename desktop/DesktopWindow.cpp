@@ -4,21 +4,58 @@
 #include <filesystem>
 
 #include "engine/assets/Texture.h"
+#include "engine/base/Log.h"
+#include "engine/platform/WindowMode.h"
 #include "engine/platform/WindowTitle.h"
 
 namespace leapling {
 
-std::unique_ptr<DesktopWindow> DesktopWindow::open(int width, int height, std::string& error) {
-    SDL_Window* window =
-        SDL_CreateWindow(engine::getWindowTitle().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+std::unique_ptr<DesktopWindow> DesktopWindow::open(const WindowPlace& wanted, std::string& error) {
+    const WindowPlace place = fitToDisplays(wanted, usableDisplayAreas());
+    const int x = place.position ? place.position->x : SDL_WINDOWPOS_CENTERED;
+    const int y = place.position ? place.position->y : SDL_WINDOWPOS_CENTERED;
+    SDL_Window* window = SDL_CreateWindow(engine::getWindowTitle().c_str(), x, y, place.width, place.height,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
+    std::unique_ptr<DesktopWindow> opened(new DesktopWindow(window));
+    opened->_windowed = place;
     engine::setWindowTitleHandler(
         [window](const std::string& title) { SDL_SetWindowTitle(window, title.c_str()); });
-    return std::unique_ptr<DesktopWindow>(new DesktopWindow(window));
+    DesktopWindow* self = opened.get();
+    engine::setFullscreenHandler([self](bool fullscreen) { return self->setFullscreen(fullscreen); });
+    if (place.fullscreen) engine::setFullscreen(true);
+    return opened;
+}
+
+bool DesktopWindow::setFullscreen(bool fullscreen) {
+    if (fullscreen == isFullscreen()) return fullscreen;
+    if (fullscreen) _windowed = windowedNow();
+    if (SDL_SetWindowFullscreen(_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        engine::log("window", std::string("cannot switch fullscreen: ") + SDL_GetError());
+    engine::logInfo("window", isFullscreen() ? "fullscreen" : "windowed");
+    return isFullscreen();
+}
+
+bool DesktopWindow::isFullscreen() const {
+    return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+WindowPlace DesktopWindow::windowedNow() const {
+    WindowPlace place;
+    SDL_GetWindowSize(_window, &place.width, &place.height);
+    SDL_Point position;
+    SDL_GetWindowPosition(_window, &position.x, &position.y);
+    place.position = position;
+    return place;
+}
+
+WindowPlace DesktopWindow::place() const {
+    WindowPlace place = isFullscreen() ? _windowed : windowedNow();
+    place.fullscreen = isFullscreen();
+    return place;
 }
 
 void DesktopWindow::setIcon(const std::string& pngFile) {
@@ -39,6 +76,7 @@ void DesktopWindow::setIcon(const std::string& pngFile) {
 
 DesktopWindow::~DesktopWindow() {
     engine::setWindowTitleHandler(nullptr);
+    engine::setFullscreenHandler(nullptr);
     SDL_DestroyWindow(_window);
 }
 

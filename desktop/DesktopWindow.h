@@ -5,13 +5,16 @@
 #include <memory>
 #include <string>
 
+#include "WindowPlace.h"
+
 namespace leapling {
 
-// The game's resizable window. While it is open, engine::setWindowTitle renames it.
+// The game's resizable window. While it is open, engine::setWindowTitle renames it and
+// engine::setFullscreen switches it between the window and desktop fullscreen.
 class DesktopWindow {
 public:
     // Null, with SDL's reason in `error`, when no window can be made.
-    static std::unique_ptr<DesktopWindow> open(int width, int height, std::string& error);
+    static std::unique_ptr<DesktopWindow> open(const WindowPlace& place, std::string& error);
     ~DesktopWindow();
     DesktopWindow(const DesktopWindow&) = delete;
     DesktopWindow& operator=(const DesktopWindow&) = delete;
@@ -22,9 +25,19 @@ public:
     // resources folder may have none); a broken one also does, with one log line naming it.
     void setIcon(const std::string& pngFile);
 
+    // Desktop fullscreen on or off; returns the mode the window is in afterwards.
+    bool setFullscreen(bool fullscreen);
+    bool isFullscreen() const;
+    // The place to remember: the window's own size and position (those it had before fullscreen
+    // while in fullscreen) and the mode.
+    WindowPlace place() const;
+
 private:
     explicit DesktopWindow(SDL_Window* window) : _window(window) {}
+    WindowPlace windowedNow() const;
+
     SDL_Window* _window;
+    WindowPlace _windowed;  // the place to return to from fullscreen
 };
 
 }  // namespace leapling

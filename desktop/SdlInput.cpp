@@ -5,6 +5,7 @@
 
 #include "InputScript.h"
 #include "SdlKeys.h"
+#include "engine/platform/WindowMode.h"
 
 namespace leapling {
 
@@ -46,13 +47,9 @@ void SdlInput::translate(const SDL_Event& event, std::vector<InputEvent>& out) {
     }
     switch (event.type) {
         case SDL_KEYDOWN:
-        case SDL_KEYUP: {
-            const engine::KeyCode key = engineKeyFor(event.key.keysym.sym);
-            // Phones have no key repeat; the game expects one press per press.
-            if (key == engine::KeyCode::KEY_NONE || event.key.repeat) return;
-            out.push_back({event.type == SDL_KEYDOWN ? Type::KEY_DOWN : Type::KEY_UP, key});
+        case SDL_KEYUP:
+            translateKey(event.key, out);
             return;
-        }
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
         case SDL_MOUSEMOTION:
@@ -66,6 +63,27 @@ void SdlInput::translate(const SDL_Event& event, std::vector<InputEvent>& out) {
         default:
             return;
     }
+}
+
+void SdlInput::translateKey(const SDL_KeyboardEvent& key, std::vector<InputEvent>& out) {
+    const SDL_Scancode code = key.keysym.scancode;
+    if (key.type == SDL_KEYUP) {
+        if (_swallowed.erase(code) > 0) return;
+    } else if (key.repeat) {
+        return;  // phones have no key repeat; the game expects one press per press
+    } else if (isFullscreenKey(key)) {
+        _swallowed.insert(code);
+        engine::setFullscreen(!engine::isFullscreen());
+        return;
+    } else if (_controls.offerKey(code)) {
+        _swallowed.insert(code);
+        return;
+    }
+    const auto action = _controls.controls().actionForKey(code);
+    const engine::KeyCode engineKey =
+        action ? engineKeyFor(*action, engine::InputDevice::KEYBOARD) : fixedKeyFor(code);
+    if (engineKey == engine::KeyCode::KEY_NONE) return;
+    out.push_back({key.type == SDL_KEYDOWN ? Type::KEY_DOWN : Type::KEY_UP, engineKey});
 }
 
 void SdlInput::translateMouse(const SDL_Event& event, std::vector<InputEvent>& out) {

@@ -8,34 +8,26 @@ namespace {
 
 using engine::KeyCode;
 
-constexpr std::pair<SDL_Keycode, KeyCode> KEYS[] = {
-    {SDLK_LEFT, KeyCode::KEY_LEFT_ARROW},
-    {SDLK_RIGHT, KeyCode::KEY_RIGHT_ARROW},
-    {SDLK_UP, KeyCode::KEY_UP_ARROW},
-    {SDLK_DOWN, KeyCode::KEY_DOWN_ARROW},
-    {SDLK_a, KeyCode::KEY_A},
-    {SDLK_d, KeyCode::KEY_D},
-    {SDLK_s, KeyCode::KEY_S},
-    {SDLK_w, KeyCode::KEY_W},
-    {SDLK_p, KeyCode::KEY_P},
-    {SDLK_q, KeyCode::KEY_Q},
-    {SDLK_f, KeyCode::KEY_F},
+constexpr std::pair<SDL_Scancode, KeyCode> KEYS[] = {
     // The desktop's Escape and Android's back key are the same key to the game.
-    {SDLK_ESCAPE, KeyCode::KEY_ESCAPE},
-    {SDLK_AC_BACK, KeyCode::KEY_ESCAPE},
-    {SDLK_RETURN, KeyCode::KEY_ENTER},
-    {SDLK_KP_ENTER, KeyCode::KEY_ENTER},
-    {SDLK_SPACE, KeyCode::KEY_SPACE},
-    {SDLK_TAB, KeyCode::KEY_TAB},
-    {SDLK_BACKSPACE, KeyCode::KEY_BACKSPACE},
+    {SDL_SCANCODE_ESCAPE, KeyCode::KEY_ESCAPE},       {SDL_SCANCODE_AC_BACK, KeyCode::KEY_ESCAPE},
+    {SDL_SCANCODE_RETURN, KeyCode::KEY_ENTER},        {SDL_SCANCODE_KP_ENTER, KeyCode::KEY_ENTER},
+    {SDL_SCANCODE_SPACE, KeyCode::KEY_SPACE},         {SDL_SCANCODE_TAB, KeyCode::KEY_TAB},
+    {SDL_SCANCODE_BACKSPACE, KeyCode::KEY_BACKSPACE},
 };
 
 }  // namespace
 
-KeyCode engineKeyFor(SDL_Keycode key) {
+KeyCode fixedKeyFor(SDL_Scancode key) {
     for (const auto& [sdlKey, engineKey] : KEYS)
         if (sdlKey == key) return engineKey;
     return KeyCode::KEY_NONE;
+}
+
+bool isFullscreenKey(const SDL_KeyboardEvent& key) {
+    const SDL_Scancode code = key.keysym.scancode;
+    const bool enter = code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER;
+    return code == SDL_SCANCODE_F11 || (enter && (key.keysym.mod & KMOD_ALT));
 }
 
 }  // namespace leapling

@@ -6,7 +6,11 @@
 
 namespace leapling {
 
-// The engine's key for an SDL key; KEY_NONE for keys the game has no use for.
-engine::KeyCode engineKeyFor(SDL_Keycode key);
+// The engine's key for a key no action is bound to, by its place on the keyboard; KEY_NONE for
+// keys the game has no use for.
+engine::KeyCode fixedKeyFor(SDL_Scancode key);
+
+// F11, or Alt with Enter: switches fullscreen in every scene.
+bool isFullscreenKey(const SDL_KeyboardEvent& key);
 
 }  // namespace leapling

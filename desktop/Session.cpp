@@ -8,10 +8,12 @@
 #include <filesystem>
 #include <memory>
 
+#include "ControllerInput.h"
 #include "DemoScene.h"
 #include "DesktopWindow.h"
 #include "FrameLoop.h"
 #include "Launcher.h"
+#include "LevelPreviewFile.h"
 #include "PlayTestStore.h"
 #include "Report.h"
 #include "ScriptRecorder.h"
@@ -56,6 +58,18 @@ void pointEngineAt(const LaunchOptions& launch, const std::string& store) {
     engine::FileUtils::getInstance().addSearchPath(launch.resources);
 }
 
+// The remembered place of the window, unless the command line says otherwise.
+WindowPlace windowPlace(const LauncherOptions& options) {
+    WindowPlace place = loadWindowPlace(engine::SettingsStore::getInstance());
+    if (options.windowGiven) {
+        place.width = options.windowWidth;
+        place.height = options.windowHeight;
+        place.position.reset();
+    }
+    if (options.fullscreen) place.fullscreen = true;
+    return place;
+}
+
 // SDL, then the window (or offscreen surface) and its renderer; "" or what went wrong.
 std::string openScreen(const LauncherOptions& options, Session& session) {
     const bool windowed = !options.launch.headless;
@@ -65,7 +79,8 @@ std::string openScreen(const LauncherOptions& options, Session& session) {
     session.sdlStarted = true;
     std::string error;
     if (windowed) {
-        session.window = DesktopWindow::open(options.windowWidth, options.windowHeight, error);
+        loadControllerMappings(options.launch.dataDir);
+        session.window = DesktopWindow::open(windowPlace(options), error);
         if (!session.window) return error + " (try --headless)";
         session.window->setIcon(options.launch.resources + "/icons/leapling-256.png");
         session.renderer = engine::Renderer::createForWindow(session.window->sdlWindow());
@@ -116,6 +131,9 @@ int finish(const LauncherOptions& options, const Session& session, FrameLoop& lo
         const std::string json = reportJson(loop.getFramesRun(), scene ? scene->getName() : "", members);
         if (!writeTextFile(options.report, json, error)) code = fail(EXIT_CONTENT, error);
     }
+    if (!options.preview.empty()) {
+        if (const std::string why = writeLevelPreview(options.preview); !why.empty()) code = fail(EXIT_CONTENT, why);
+    }
     if (!options.screenshot.empty() && !loop.saveScreenshot(options.screenshot))
         code = fail(EXIT_CONTENT, options.screenshot + ": screenshot not written");
     if (!options.stats.empty() &&
@@ -150,6 +168,7 @@ int runSession(const LauncherOptions& options, std::vector<TimedInputEvent> scri
     FrameLoop loop(loopSettings(options, std::move(script)), *session.renderer, router,
                    options.record.empty() ? nullptr : &session.recorder);
     loop.run();
+    if (session.window) saveWindowPlace(engine::SettingsStore::getInstance(), session.window->place());
     return finish(options, session, loop, startedAt);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/ResolutionChoice.h"
 #include "audio/AudioPlayer.h"
+#include "audio/Volumes.h"
 #include "config/Constants.h"
 #include "config/GameConfig.h"
 #include "config/Localization.h"
@@ -30,6 +31,7 @@ bool GameApplication::applicationDidFinishLaunching() {
         return false;
     }
     director.setAnimationInterval(static_cast<float>(1.0 / 60));
+    applyStoredVolumes();
     director.setDesignResolutionSize(static_cast<float>(choice.size.width * 0.9),
                                      static_cast<float>(choice.size.height * 0.9), choice.policy);
     engine::FileUtils::getInstance().addSearchResolutionsOrder("img/" + choice.folder, false);

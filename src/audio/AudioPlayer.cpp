@@ -1,5 +1,6 @@
 #include "audio/AudioPlayer.h"
 
+#include "audio/Volumes.h"
 #include "config/Constants.h"
 #include "config/GameConfig.h"
 #include "engine/platform/AudioEngine.h"
@@ -35,7 +36,7 @@ void AudioPlayer::playFx(const std::string& name) {
 
 void AudioPlayer::playMusic(const std::string& path) {
     if (!musicOn()) return;
-    audio().setMusicVolume(1.0f);
+    audio().setMusicVolume(musicVolume());
     audio().playMusic(soundFile(path), true);
 }
 

@@ -11,7 +11,7 @@ public:
     static void preload();
     // Plays the named effect once; an empty name, or one the audio table lacks, plays nothing.
     static void playFx(const std::string& name);
-    // Starts a looping track at full volume, replacing the one playing.
+    // Starts a looping track at the music volume of the settings, replacing the one playing.
     static void playMusic(const std::string& path);
     static void playMenuMusic();
     static void playMusicForWorld(int world);

@@ -1,5 +1,7 @@
 #include "level/BootLoading.h"
 
+#include <algorithm>
+
 #include "audio/AudioPlayer.h"
 #include "config/GameConfig.h"
 #include "engine/assets/SpriteFrameCache.h"
@@ -10,6 +12,19 @@ const std::vector<std::string>& bootSheets() {
     static const std::vector<std::string> sheets = {"sprite.plist", "characters.plist", "world1.plist",
                                                     "bg1.plist"};
     return sheets;
+}
+
+void useWorldSheets(const std::vector<std::string>& sheets) {
+    engine::SpriteFrameCache& frames = engine::SpriteFrameCache::getInstance();
+    GameConfig& config = GameConfig::getInstance();
+    const auto wanted = [&sheets](const std::string& sheet) {
+        return std::find(sheets.begin(), sheets.end(), sheet) != sheets.end();
+    };
+    for (int world = 0; world < config.getWorldCount(); ++world)
+        for (const std::string& sheet : config.getSpriteSheets(world))
+            if (!wanted(sheet)) frames.removeSpriteFramesFromFile(sheet);
+    for (const std::string& sheet : sheets)
+        if (!frames.isSpriteFramesWithFileLoaded(sheet)) frames.addSpriteFramesWithFile(sheet);
 }
 
 void loadBootContent() {

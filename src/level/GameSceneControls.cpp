@@ -133,6 +133,7 @@ void GameScene::onKeyPressed(engine::KeyCode key) {
     if (paused) return;
     switch (key) {
         case engine::KeyCode::KEY_ESCAPE:
+        case engine::KeyCode::KEY_P:  // a controller's Start
             menuPauseCallback(nullptr);
             break;
         case engine::KeyCode::KEY_LEFT_ARROW:
@@ -145,6 +146,7 @@ void GameScene::onKeyPressed(engine::KeyCode key) {
             break;
         case engine::KeyCode::KEY_UP_ARROW:
         case engine::KeyCode::KEY_W:
+        case engine::KeyCode::KEY_SPACE:  // also a controller's A
             actionUp(false);
             break;
         case engine::KeyCode::KEY_DOWN_ARROW:

@@ -5,12 +5,12 @@
 #include "config/Constants.h"
 #include "config/GameConfig.h"
 #include "engine/actions/Actions.h"
-#include "engine/assets/SpriteFrameCache.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/TileMap.h"
 #include "level/BackgroundNode.h"
+#include "level/BootLoading.h"
 #include "level/ColorPlugin.h"
 #include "level/ObjectProperties.h"
 #include "level/GameScene.h"
@@ -27,10 +27,7 @@ bool GameScene::loadMap() {
     // The map first: it refuses a world or level outside the catalogue before anything asks the
     // catalogue for that world (a look-up that would add an empty world).
     if (!initTiledMap()) return false;
-    engine::SpriteFrameCache& frames = engine::SpriteFrameCache::getInstance();
-    for (const std::string& sheet : GameConfig::getInstance().getSpriteSheets(world)) {
-        if (!frames.isSpriteFramesWithFileLoaded(sheet)) frames.addSpriteFramesWithFile(sheet);
-    }
+    useWorldSheets(GameConfig::getInstance().getSpriteSheets(world));
     background = BackgroundNode::createWithWorldAndLevelId(world, level);
     if (background != nullptr) addChild(background, -5);
     ColorPlugin::initLayerBackground(tileMap, world, gameLayer);

@@ -29,8 +29,7 @@ const char* const hintBackingName = "backing";
 const char* const hintPanelFrame = "panel.png";
 
 std::string hintText(const std::string& key) {
-    if (engine::EventDispatcher::getInstance().getLastInputKind() ==
-        engine::EventDispatcher::InputKind::KEYS) {
+    if (!engine::EventDispatcher::getInstance().wasLastInputTouch()) {
         const std::string keys = key + keysWording;
         const std::string text = Localization::getLocalizedString(keys);
         if (text != keys) return text;

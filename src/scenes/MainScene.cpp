@@ -11,6 +11,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/Scene.h"
 #include "level/BackgroundNode.h"
+#include "level/BootLoading.h"
 #include "scenes/LevelSelectView.h"
 #include "scenes/MainView.h"
 #include "scenes/SettingsView.h"
@@ -69,6 +70,8 @@ bool MainScene::init() {
 }
 
 void MainScene::initBackgrounds() {
+    // Back from a level of another world: its art goes, the menus' comes back.
+    useWorldSheets(bootSheets());
     const std::string tilemap = GameConfig::getInstance().getMainSceneConfig()->tilemap;
     if (tilemap.empty()) return;
     background = BackgroundNode::createWithBackgrounds();
@@ -140,6 +143,7 @@ void MainScene::menuExitCallback(engine::Ref*) {
         setBackButtonVisible(false);
         UiAnimations::fadeOut(levelSelectView, mainView);
     } else if (page == SETTINGS) {
+        if (settingsView->closeControls()) return;
         page = MAIN_VIEW;
         setBackButtonVisible(false);
         UiAnimations::fadeOut(settingsView, mainView);

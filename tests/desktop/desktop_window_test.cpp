@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
         std::string error;
-        window = leapling::DesktopWindow::open(64, 64, error);
+        window = leapling::DesktopWindow::open({64, 64}, error);
         ASSERT_NE(window, nullptr) << error;
         engine::clearLoggedLines();
     }

@@ -4,8 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "Controls.h"
 #include "InputScript.h"
 #include "SdlInput.h"
+#include "engine/platform/InputBindings.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/platform/WindowMode.h"
 
 namespace {
 
@@ -55,11 +59,23 @@ protected:
         event.window.event = what;
         return event;
     }
-    static SDL_Event key(Uint32 type, SDL_Keycode code, Uint8 repeat = 0) {
+    // A key by its place; `sym` is what the layout prints on it (the US one when not given).
+    static SDL_Event key(Uint32 type, SDL_Scancode place, Uint8 repeat = 0, Uint16 mod = 0,
+                         SDL_Keycode sym = 0) {
         SDL_Event event{};
         event.type = type;
-        event.key.keysym.sym = code;
+        event.key.type = type;
+        event.key.keysym.scancode = place;
+        event.key.keysym.sym = sym ? sym : SDL_GetKeyFromScancode(place);
+        event.key.keysym.mod = mod;
         event.key.repeat = repeat;
+        return event;
+    }
+    static SDL_Event button(Uint32 type, SDL_GameControllerButton which) {
+        SDL_Event event{};
+        event.type = type;
+        event.cbutton.type = type;
+        event.cbutton.button = static_cast<Uint8>(which);
         return event;
     }
     static SDL_Event stick(Uint8 axis, Sint16 value) {
@@ -114,10 +130,11 @@ TEST_F(SdlEvents, FingersGetSmallIdsThatAreReusedWhenLifted) {
 
 TEST_F(SdlEvents, KeysWithoutRepeatsAndTheWindowsLifeCycle) {
     const auto out =
-        translate({key(SDL_KEYDOWN, SDLK_LEFT), key(SDL_KEYDOWN, SDLK_LEFT, 1), key(SDL_KEYUP, SDLK_LEFT),
-                   key(SDL_KEYDOWN, SDLK_F12), key(SDL_KEYDOWN, SDLK_AC_BACK),
-                   windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), windowEvent(SDL_WINDOWEVENT_MINIMIZED),
-                   windowEvent(SDL_WINDOWEVENT_RESTORED), windowEvent(SDL_WINDOWEVENT_MOVED)});
+        translate({key(SDL_KEYDOWN, SDL_SCANCODE_LEFT), key(SDL_KEYDOWN, SDL_SCANCODE_LEFT, 1),
+                   key(SDL_KEYUP, SDL_SCANCODE_LEFT), key(SDL_KEYDOWN, SDL_SCANCODE_F12),
+                   key(SDL_KEYDOWN, SDL_SCANCODE_AC_BACK), windowEvent(SDL_WINDOWEVENT_FOCUS_LOST),
+                   windowEvent(SDL_WINDOWEVENT_MINIMIZED), windowEvent(SDL_WINDOWEVENT_RESTORED),
+                   windowEvent(SDL_WINDOWEVENT_MOVED)});
     EXPECT_EQ(describe(out),
               "key-down left; key-up left; key-down escape; background; background; foreground; ");
 }
@@ -129,6 +146,81 @@ TEST_F(SdlEvents, StickPushesArrowKeysWithoutChatter) {
                    stick(SDL_CONTROLLER_AXIS_LEFTY, -32768), stick(SDL_CONTROLLER_AXIS_LEFTY, 0)});
     // Left held through the wobble, then released as the stick swings right; up for a moment.
     EXPECT_EQ(describe(out), "key-down left; key-up left; key-down right; key-down up; key-up up; ");
+}
+
+TEST_F(SdlEvents, KeysCountByTheirPlaceSoEveryLayoutPlaysAlike) {
+    // An AZERTY keyboard prints Z, Q on the places of W, A; they still jump and walk left.
+    const auto out = translate(
+        {key(SDL_KEYDOWN, SDL_SCANCODE_W, 0, 0, SDLK_z), key(SDL_KEYDOWN, SDL_SCANCODE_A, 0, 0, SDLK_q),
+         key(SDL_KEYDOWN, SDL_SCANCODE_Q, 0, 0, SDLK_a), key(SDL_KEYDOWN, SDL_SCANCODE_SPACE),
+         key(SDL_KEYDOWN, SDL_SCANCODE_P), key(SDL_KEYDOWN, SDL_SCANCODE_RETURN)});
+    EXPECT_EQ(describe(out), "key-down up; key-down left; key-down space; key-down escape; key-down enter; ");
+}
+
+TEST_F(SdlEvents, FullscreenKeysSwitchTheWindowAndReachNoMenu) {
+    std::vector<bool> asked;
+    engine::setFullscreenHandler([&asked](bool on) {
+        asked.push_back(on);
+        return on;
+    });
+    const auto out = translate(
+        {key(SDL_KEYDOWN, SDL_SCANCODE_F11), key(SDL_KEYUP, SDL_SCANCODE_F11),
+         key(SDL_KEYDOWN, SDL_SCANCODE_RETURN, 0, KMOD_LALT),
+         key(SDL_KEYDOWN, SDL_SCANCODE_RETURN, 1, KMOD_LALT), key(SDL_KEYUP, SDL_SCANCODE_RETURN),
+         key(SDL_KEYDOWN, SDL_SCANCODE_KP_ENTER, 0, KMOD_RALT), key(SDL_KEYUP, SDL_SCANCODE_KP_ENTER)});
+    engine::setFullscreenHandler(nullptr);
+    EXPECT_EQ(describe(out), "") << "neither the press nor its release is a menu's Enter";
+    EXPECT_EQ(asked, (std::vector<bool>{true, false, true}));
+}
+
+TEST_F(SdlEvents, AReboundKeyDoesTheActionAndIsKeptForTheNextStart) {
+    engine::InputBindings* bindings = engine::getInputBindings();
+    ASSERT_NE(bindings, nullptr);
+    int done = 0;
+    bindings->capture(engine::InputAction::JUMP, engine::InputDevice::KEYBOARD, [&done] { ++done; });
+    // The key taken for the binding goes no further, nor does its release.
+    EXPECT_EQ(describe(translate({key(SDL_KEYDOWN, SDL_SCANCODE_J), key(SDL_KEYUP, SDL_SCANCODE_J)})), "");
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(bindings->describe(engine::InputAction::JUMP, engine::InputDevice::KEYBOARD), "J");
+    EXPECT_EQ(describe(translate({key(SDL_KEYDOWN, SDL_SCANCODE_J), key(SDL_KEYDOWN, SDL_SCANCODE_W)})),
+              "key-down up; ");
+
+    leapling::SdlInput restarted;  // reads the store as the next start does
+    std::vector<InputEvent> out;
+    restarted.translate(key(SDL_KEYDOWN, SDL_SCANCODE_J), out);
+    EXPECT_EQ(describe(out), "key-down up; ");
+
+    // Escape gives up a capture and keeps the binding; reset brings the defaults back, stored.
+    engine::getInputBindings()->capture(engine::InputAction::LEFT, engine::InputDevice::KEYBOARD,
+                                        [&done] { ++done; });
+    out.clear();
+    restarted.translate(key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE), out);
+    EXPECT_EQ(describe(out), "");
+    EXPECT_EQ(done, 2);
+    engine::getInputBindings()->resetToDefaults();
+    EXPECT_EQ(leapling::loadControls(engine::SettingsStore::getInstance()), leapling::Controls::defaults());
+}
+
+TEST_F(SdlEvents, ControllerButtonsDoTheirActionsAndCanBeRebound) {
+    const auto out = translate({button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A),
+                                button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_X),
+                                button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_Y),
+                                button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_START),
+                                button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_B),
+                                button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_LEFT)});
+    EXPECT_EQ(describe(out),
+              "key-down space; key-down down; key-down down; key-down p; key-down escape; key-up left; ");
+    engine::InputBindings* bindings = engine::getInputBindings();
+    bindings->capture(engine::InputAction::JUMP, engine::InputDevice::CONTROLLER, nullptr);
+    // A key does not bind a controller button; the button does, and A is free then.
+    EXPECT_EQ(describe(translate({key(SDL_KEYDOWN, SDL_SCANCODE_K)})), "");
+    EXPECT_TRUE(bindings->isCapturing());
+    EXPECT_EQ(describe(translate({button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER),
+                                  button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER),
+                                  button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER),
+                                  button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A)})),
+              "key-down space; ");
+    EXPECT_EQ(bindings->describe(engine::InputAction::JUMP, engine::InputDevice::CONTROLLER), "RB");
 }
 
 }  // namespace

@@ -66,11 +66,38 @@ TEST(ContentCheck, EveryKindOfFaultIsReportedOnceAndFailsTheCheck) {
         "error: json/worlds.json: Caves/levels/Dark: missing required member \"tilemap\"",
         "error: json/worlds.json: Caves/audio: music file audio/music_nowhere.mp3 not found",
         "error: json/gameconfig.json: ressources/audio/jump: sound file audio/jump_missing.mp3 not found",
+        "error: fonts/main.ttf: not a font that opens",
+        "error: json/gameconfig.json: ressources/fonts/hudfont: no font named",
     };
     for (const std::string& line : expected) EXPECT_EQ(countStartingWith(run.lines, line), 1) << line;
     EXPECT_EQ(countStartingWith(run.lines, "error: "), static_cast<long>(expected.size()));
     ASSERT_FALSE(run.lines.empty());
-    EXPECT_EQ(run.lines.back(), "checked " + root + ": 11 errors, 0 warnings");
+    EXPECT_EQ(run.lines.back(), "checked " + root + ": 13 errors, 0 warnings");
+}
+
+// Files that are there but are not what they claim: the check opens and decodes them.
+TEST(ContentCheck, FontsAndSoundsThatDoNotOpenAreNamed) {
+    struct Case {
+        const char* file;
+        std::string bytes;
+        const char* line;
+    } cases[] = {
+        {"fonts/main.ttf", std::string(4096, 'x'), "error: fonts/main.ttf: not a font that opens"},
+        {"audio/jump.mp3", "ID3" + std::string(4096, '\0'), "error: audio/jump.mp3: a sound that does not decode"},
+        {"audio/music_menu.mp3", std::string(4096, '\x42'), "error: audio/music_menu.mp3: music that does not decode"},
+        {"audio/music_world1.mp3", "", "error: audio/music_world1.mp3: music that does not decode"},
+    };
+    for (const Case& c : cases) {
+        testing_support::TempDir copy;
+        std::filesystem::copy(testing_support::fixture("check/clean"), copy.path(),
+                              std::filesystem::copy_options::recursive);
+        std::filesystem::remove(copy.file(c.file));
+        testing_support::writeFile(copy.file(c.file), c.bytes);
+        CheckRun run = runCheck(copy.path().string());
+        EXPECT_EQ(run.exitCode, 1) << c.file;
+        EXPECT_EQ(countStartingWith(run.lines, c.line), 1) << c.file;
+        EXPECT_EQ(countStartingWith(run.lines, "error: "), 1) << c.file;
+    }
 }
 
 TEST(ContentCheck, MissingResolutionFolderIsNamed) {

@@ -34,6 +34,9 @@ const CheckFault faults[] = {
     {"font_missing", "json/gameconfig.json", "\"subtitlefont\": \"fonts/main.ttf\"",
      "\"subtitlefont\": \"fonts/nowhere.ttf\"",
      "error: json/gameconfig.json: ressources/fonts/subtitlefont: font file fonts/nowhere.ttf not found", 1},
+    {"hud_font_missing", "json/gameconfig.json", "\"hudfont\": \"fonts/main.ttf\"",
+     "\"hudfont\": \"fonts/nowhere.ttf\"",
+     "error: json/gameconfig.json: ressources/fonts/hudfont: font file fonts/nowhere.ttf not found", 1},
 };
 
 }  // namespace

@@ -70,7 +70,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, std::st
         addSpriteFrame(frame, definition.name);
         for (const auto& alias : definition.aliases) addSpriteFrame(frame, alias);
     }
-    _loadedFiles.insert(path);
+    _loadedFiles[path] = texture;
     return true;
 }
 
@@ -91,6 +91,18 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) con
 void SpriteFrameCache::removeSpriteFrames() {
     _frames.clear();
     _loadedFiles.clear();
+}
+
+void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
+    const std::string path = FileUtils::getInstance().fullPathForFilename(plist);
+    const auto found = _loadedFiles.find(path.empty() ? plist : path);
+    if (found == _loadedFiles.end()) return;
+    Texture* texture = found->second;
+    _loadedFiles.erase(found);
+    for (const auto& [file, other] : _loadedFiles)
+        if (other == texture) return;
+    std::erase_if(_frames, [texture](const auto& entry) { return entry.second->getTexture() == texture; });
+    TextureCache::getInstance().removeTexture(texture);
 }
 
 }  // namespace engine

@@ -59,6 +59,31 @@ Texture* Texture::createFromPixels(int width, int height, std::vector<uint32_t> 
     return texture;
 }
 
+const std::vector<uint32_t>& Texture::getPixels() const {
+    if (_pixels.empty() && !_path.empty()) decodeAgain();
+    return _pixels;
+}
+
+void Texture::decodeAgain() const {
+    std::string problem;
+    const std::optional<std::string> bytes = FileUtils::readText(_path, FileUtils::MAX_FILE_BYTES, &problem);
+    DecodedImage image;
+    if (bytes && decodePng(*bytes, image, problem)) {
+        if (image.width == _width && image.height == _height) {
+            _pixels = std::move(image.pixels);
+            return;
+        }
+        problem = "its size changed";
+    }
+    log("texture", _path + ": cannot be read again (" + problem + "); its pixels are transparent");
+    _pixels.assign(static_cast<size_t>(_width) * _height, 0);
+}
+
+void Texture::releasePixels() {
+    if (_path.empty()) return;
+    std::vector<uint32_t>().swap(_pixels);
+}
+
 Size Texture::getContentSize() const {
     const float scale = Director::getInstance().getContentScaleFactor();
     return Size(static_cast<float>(_width), static_cast<float>(_height)) / scale;

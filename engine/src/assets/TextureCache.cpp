@@ -30,4 +30,8 @@ Texture* TextureCache::getTextureForKey(const std::string& filename) const {
 
 void TextureCache::removeAllTextures() { _textures.clear(); }
 
+void TextureCache::removeTexture(const Texture* texture) {
+    std::erase_if(_textures, [texture](const auto& entry) { return entry.second.get() == texture; });
+}
+
 }  // namespace engine

@@ -109,7 +109,7 @@ bool EventDispatcher::acceptsInput() { return !Director::getInstance().isLeaving
 
 void EventDispatcher::dispatchKeyPressed(KeyCode key) {
     _heldKeys.insert(key);
-    _lastInput = InputKind::KEYS;
+    _lastInputTouch = false;
     if (!acceptsInput()) return;
     for (const auto& listener : orderedListeners(EventListener::Type::KEYBOARD)) {
         auto* keyboard = static_cast<EventListenerKeyboard*>(listener.get());

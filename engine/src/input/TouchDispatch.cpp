@@ -15,6 +15,7 @@ bool hasClaimed(const EventListenerTouchOneByOne& listener, int id) {
 }  // namespace
 
 void EventDispatcher::dispatchTouchesBegan(const std::vector<std::pair<int, Vec2>>& touches) {
+    _lastInputTouch = true;
     dispatchTouches(TouchPhase::BEGAN, touches);
 }
 
@@ -95,7 +96,6 @@ void EventDispatcher::releaseClaims(const std::vector<RefPtr<Touch>>& touches) {
 }
 
 void EventDispatcher::dispatchTouches(TouchPhase phase, const std::vector<std::pair<int, Vec2>>& input) {
-    if (phase == TouchPhase::BEGAN) _lastInput = InputKind::TOUCH;
     if (phase != TouchPhase::CANCELLED && !acceptsInput()) return;
     const std::vector<RefPtr<Touch>> touches = trackTouches(phase, input);
     if (touches.empty()) return;

@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/Director.h"
+#include "render/OpenGlProbe.h"
 #include "render/RendererImpl.h"
 #include "render/WindowRenderer.h"
 
@@ -88,6 +89,8 @@ std::unique_ptr<Renderer> Renderer::createForWindow(void* sdlWindow) {
     impl->adoptRenderer(renderer);
     return std::unique_ptr<Renderer>(new Renderer(std::move(impl)));
 }
+
+bool Renderer::answerOpenGlProbe() { return engine::answerOpenGlProbe(); }
 
 void Renderer::beginFrame(const Color4B& clear) {
     if (_impl->prepared) _impl->prepared->nextFrame();

@@ -62,6 +62,8 @@ SDL_Texture* TextureUploads::upload(Texture& texture, bool& opaque) {
         SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ABGR8888, rgba.data(), w * 4, _format, converted.data(), w * 4);
         SDL_UpdateTexture(copy, nullptr, converted.data(), w * 4);
     }
+    // The copy is what is drawn from now on.
+    texture.releasePixels();
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
     // Pixel art: scaled without smoothing.
     SDL_SetTextureScaleMode(copy, SDL_ScaleModeNearest);

@@ -4,6 +4,7 @@
 #include "config/Constants.h"
 #include "config/GameConfig.h"
 #include "config/Json.h"
+#include "engine/platform/ContentProbe.h"
 
 namespace {
 
@@ -19,7 +20,11 @@ std::vector<std::string> gameSoundNames() {
 void checkAudio(CheckContext& context) {
     const std::string& extension = Constants::getInstance().audioFileExtension;
     std::string menuMusic = std::string("audio/music_menu") + extension;
-    if (!context.fileExists(menuMusic)) context.report.error(menuMusic, "", "menu music not found");
+    if (!context.fileExists(menuMusic)) {
+        context.report.error(menuMusic, "", "menu music not found");
+    } else if (std::string problem = engine::probeSound(context.pathOf(menuMusic), true); !problem.empty()) {
+        context.report.error(menuMusic, "", problem);
+    }
     // Without a readable configuration there is no audio table to check.
     if (!JsonDocument("json/gameconfig.json", false).isValid()) return;
     std::map<std::string, std::string> table = GameConfig::getInstance().getAudioMap();
@@ -28,6 +33,8 @@ void checkAudio(CheckContext& context) {
         if (!context.fileExists(file)) {
             context.report.error("json/gameconfig.json", "ressources/audio/" + name,
                                  "sound file " + file + " not found");
+        } else if (std::string problem = engine::probeSound(context.pathOf(file), false); !problem.empty()) {
+            context.report.error(file, "", problem);
         }
     }
     for (const std::string& name : gameSoundNames()) {

@@ -9,9 +9,9 @@ struct CheckContext;
 void checkGameConfig(CheckContext& context);
 // Every supported language has its file, with a text for every key the game asks for.
 void checkLocalization(CheckContext& context);
-// json/worlds.json: types, required members, every world's music file.
+// json/worlds.json: types, required members, every world's music file, which decodes.
 void checkWorlds(CheckContext& context);
-// Every sound of the audio table and the menu music has its file.
+// Every sound of the audio table and the menu music has its file, and it decodes.
 void checkAudio(CheckContext& context);
 // json/characters/: types, required members, every frame in every resolution folder's sheets,
 // player ids equal to their positions, bullet types that exist.

@@ -5,6 +5,7 @@
 #include "app/check/CheckReport.h"
 #include "app/check/Checks.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/platform/ContentProbe.h"
 
 bool CheckContext::fileExists(const std::string& relative) const {
     std::error_code ignored;
@@ -14,6 +15,10 @@ bool CheckContext::fileExists(const std::string& relative) const {
 bool CheckContext::folderExists(const std::string& relative) const {
     std::error_code ignored;
     return std::filesystem::is_directory(std::filesystem::path(root) / relative, ignored);
+}
+
+std::string CheckContext::pathOf(const std::string& relative) const {
+    return (std::filesystem::path(root) / relative).string();
 }
 
 int checkContent(const std::string& root, std::ostream& out) {
@@ -36,6 +41,7 @@ int checkContent(const std::string& root, std::ostream& out) {
             checkMenus(context);
             checkPresentation(context);
         }
+        engine::closeProbes();
     }
     report.print(out, root);
     return report.errorCount() > 0 ? 1 : 0;

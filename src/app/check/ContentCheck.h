@@ -13,6 +13,7 @@ struct CheckContext {
     // Relative to the root.
     bool fileExists(const std::string& relative) const;
     bool folderExists(const std::string& relative) const;
+    std::string pathOf(const std::string& relative) const;
 };
 
 // Validates the content under root without opening a window: prints one line per problem and a

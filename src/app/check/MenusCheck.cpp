@@ -9,6 +9,7 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/ContentProbe.h"
 #include "engine/scene/TileMap.h"
 #include "level/BootLoading.h"
 #include "objects/Prototypes.h"
@@ -87,14 +88,17 @@ void checkMenuMap(CheckContext& context, const std::string& file) {
     }
 }
 
+// Every font the game names (Constants), the HUD's too, must open.
 void checkFonts(CheckContext& context) {
-    for (const char* key : {"font1", "buttonfont", "titlefont", "subtitlefont"}) {
+    for (const char* key : {"font1", "buttonfont", "titlefont", "subtitlefont", "hudfont"}) {
         const std::string font = GameConfig::getInstance().getFont(key);
         const std::string where = std::string("ressources/fonts/") + key;
         if (font.empty()) {
-            context.report.error(GAMECONFIG_FILE, where, "no font named; the menus' texts cannot be shown");
+            context.report.error(GAMECONFIG_FILE, where, "no font named; its texts cannot be shown");
         } else if (!context.fileExists(font)) {
             context.report.error(GAMECONFIG_FILE, where, "font file " + font + " not found");
+        } else if (std::string problem = engine::probeFont(context.pathOf(font)); !problem.empty()) {
+            context.report.error(font, "", problem);
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "config/Constants.h"
 #include "config/GameConfig.h"
 #include "config/Json.h"
+#include "engine/platform/ContentProbe.h"
 
 namespace {
 
@@ -16,8 +17,11 @@ void checkWorld(CheckContext& context, const WorldConfig& world) {
         return;
     }
     std::string file = world.audio + Constants::getInstance().audioFileExtension;
-    if (!context.fileExists(file))
+    if (!context.fileExists(file)) {
         context.report.error(WORLDS_FILE, world.name + "/audio", "music file " + file + " not found");
+    } else if (std::string problem = engine::probeSound(context.pathOf(file), true); !problem.empty()) {
+        context.report.error(file, "", problem);
+    }
 }
 
 }  // namespace

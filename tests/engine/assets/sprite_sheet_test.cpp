@@ -5,6 +5,8 @@
 #include "assets/SpriteSheetParser.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/SpriteFrameCache.h"
+#include "engine/assets/TextureCache.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 #include "support/TestSupport.h"
@@ -189,6 +191,32 @@ TEST_F(SpriteFrameCacheTest, FramesOutsideTheTextureAreSkipped) {
     EXPECT_NE(cache.getSpriteFrameByName("trimmed.png"), nullptr);
     ASSERT_EQ(engine::loggedLines().size(), 1u);
     EXPECT_NE(engine::loggedLines()[0].find("'rotated.png' lies outside"), std::string::npos);
+}
+
+TEST_F(SpriteFrameCacheTest, ARemovedSheetIsForgottenWhileItsSpritesKeepTheirPicture) {
+    ASSERT_TRUE(cache.addSpriteFramesWithFile("format2.plist"));
+    engine::RefPtr<engine::Sprite> sprite = engine::Sprite::createWithSpriteFrameName("trimmed.png");
+    ASSERT_TRUE(sprite);
+    engine::Texture* texture = cache.getSpriteFrameByName("trimmed.png")->getTexture();
+    ASSERT_EQ(engine::TextureCache::getInstance().getTextureForKey("sheet.png"), texture);
+    // Another sheet on the same image holds it in the cache.
+    ASSERT_TRUE(cache.addSpriteFramesWithFile("format3.plist"));
+    cache.removeSpriteFramesFromFile("format3.plist");
+    EXPECT_FALSE(cache.isSpriteFramesWithFileLoaded("format3.plist"));
+    EXPECT_TRUE(cache.hasSpriteFrame("trimmed.png"));
+    EXPECT_EQ(engine::TextureCache::getInstance().getTextureForKey("sheet.png"), texture);
+
+    cache.removeSpriteFramesFromFile("format2.plist");
+    EXPECT_FALSE(cache.isSpriteFramesWithFileLoaded("format2.plist"));
+    EXPECT_FALSE(cache.hasSpriteFrame("trimmed.png"));
+    EXPECT_EQ(engine::TextureCache::getInstance().getTextureForKey("sheet.png"), nullptr);
+    // The sprite still holds its frame's texture, pixels and all.
+    EXPECT_EQ(sprite->getTexture(), texture);
+    EXPECT_EQ(texture->getPixels().size(), 32u * static_cast<size_t>(texture->getPixelsHigh()));
+    cache.removeSpriteFramesFromFile("never-loaded.plist");
+    // Loading it again reads it afresh.
+    ASSERT_TRUE(cache.addSpriteFramesWithFile("format2.plist"));
+    EXPECT_NE(cache.getSpriteFrameByName("trimmed.png")->getTexture(), texture);
 }
 
 TEST_F(SpriteFrameCacheTest, MissingTextureRefusesTheSheet) {

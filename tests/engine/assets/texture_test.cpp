@@ -57,6 +57,26 @@ TEST(Texture, LoadsPngAsStraightRgba) {
     EXPECT_EQ(texture->getPath(), dir.file("two.png"));
 }
 
+TEST(Texture, ReleasedPixelsOfAFileComeBackWhenAskedFor) {
+    TempDir dir;
+    writeTwoPixelPng(dir.file("two.png"));
+    RefPtr<Texture> texture = Texture::createFromFile(dir.file("two.png"));
+    ASSERT_TRUE(texture);
+    const std::vector<uint32_t> decoded = texture->getPixels();
+    texture->releasePixels();
+    EXPECT_EQ(texture->getPixels(), decoded);
+    // A file that no longer decodes gives transparent pixels of the same size, and says so.
+    texture->releasePixels();
+    writeFile(dir.file("two.png"), "not a png");
+    clearLoggedLines();
+    EXPECT_EQ(texture->getPixels(), std::vector<uint32_t>(2, 0));
+    EXPECT_EQ(loggedLines().size(), 1u);
+    // Pixels made in memory have nowhere to come back from: they stay.
+    RefPtr<Texture> made = Texture::createFromPixels(1, 1, {0xff123456u});
+    made->releasePixels();
+    EXPECT_EQ(made->getPixels(), std::vector<uint32_t>{0xff123456u});
+}
+
 struct BadImage {
     const char* name;
     std::string bytes;

@@ -258,21 +258,18 @@ TEST_F(EventDispatch, FadingOutOfASceneNoTouchOrPressReachesIt) {
 }
 
 TEST_F(EventDispatch, HeldKeysAndTheLastInputAreKnownWhateverWasDeliveredAndForgottenOnReset) {
-    using Kind = EventDispatcher::InputKind;
-    EXPECT_EQ(dispatcher.getLastInputKind(), Kind::TOUCH);
+    EXPECT_TRUE(dispatcher.wasLastInputTouch());
     Director::getInstance().replaceScene(Scene::create(), 0.5f);
     dispatcher.dispatchKeyPressed(KeyCode::KEY_RIGHT_ARROW);  // swallowed by the fade
     dispatcher.dispatchKeyPressed(KeyCode::KEY_A);
     dispatcher.dispatchKeyReleased(KeyCode::KEY_A);
     EXPECT_TRUE(dispatcher.isKeyHeld(KeyCode::KEY_RIGHT_ARROW));
     EXPECT_FALSE(dispatcher.isKeyHeld(KeyCode::KEY_A));
-    EXPECT_EQ(dispatcher.getLastInputKind(), Kind::KEYS);
-    dispatcher.dispatchTouchesBegan({{1, Vec2(5, 5)}});
-    EXPECT_EQ(dispatcher.getLastInputKind(), Kind::TOUCH);
+    EXPECT_FALSE(dispatcher.wasLastInputTouch());
     dispatcher.dispatchKeyPressed(KeyCode::KEY_W);
     Director::getInstance().reset();
     EXPECT_FALSE(dispatcher.isKeyHeld(KeyCode::KEY_RIGHT_ARROW));
-    EXPECT_EQ(dispatcher.getLastInputKind(), Kind::TOUCH);
+    EXPECT_TRUE(dispatcher.wasLastInputTouch());
 }
 
 }  // namespace

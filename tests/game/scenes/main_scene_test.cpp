@@ -1,4 +1,5 @@
 // The main scene's pages, the back arrow and Escape, and the character in the decorative map.
+#include "audio/Volumes.h"
 #include "config/GameConfig.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Menu.h"
@@ -69,11 +70,11 @@ TEST_F(MainSceneTest, OnlyThePageShownListensToTheKeys) {
     main->showPage(SETTINGS);
     EXPECT_EQ(main->getMainView()->getMenu()->getKeyboardSelection(), nullptr);
     EXPECT_NE(main->getSettingsView()->getMenu()->getKeyboardSelection(), nullptr);
-    // Down and Enter on the settings page flip its second switch, not a main-view button.
-    const bool fx = Gamedata::getInstance().getAudioFxEnabled();
+    // Down and Enter on the settings page press its second button (music volume down), not a
+    // main-view button.
     press(engine::KeyCode::KEY_DOWN_ARROW);
     press(engine::KeyCode::KEY_ENTER);
-    EXPECT_EQ(Gamedata::getInstance().getAudioFxEnabled(), !fx);
+    EXPECT_EQ(getMusicVolumePercent(), 90);
     EXPECT_EQ(main->getPage(), SETTINGS);
 }
 

@@ -222,6 +222,8 @@ protected:
 TEST_P(ScreenShapesTest, EveryScreenFitsAndNoButtonsOverlap) {
     openMenu(MAIN_VIEW);
     expectLaidOut("main view");
+    openMenu(SETTINGS);
+    expectLaidOut("settings");
     openMenu(LEVEL_SELECT);
     expectLaidOut("world overview");
     openMenu(LEVEL_SELECT, 0);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <set>
 #include <string>
 
 #include "engine/assets/SpriteFrame.h"
@@ -27,10 +26,14 @@ public:
     SpriteFrame* getSpriteFrameByName(const std::string& name) const;
     bool hasSpriteFrame(const std::string& name) const { return getSpriteFrameByName(name) != nullptr; }
     void removeSpriteFrames();
+    // Forgets the sheet: its frames and its texture, so that their memory goes once the sprites
+    // drawing from them are gone. While another loaded sheet shares the texture, all of it stays.
+    // Unknown sheets are ignored.
+    void removeSpriteFramesFromFile(const std::string& plist);
 
 private:
     std::map<std::string, RefPtr<SpriteFrame>> _frames;
-    std::set<std::string> _loadedFiles;
+    std::map<std::string, Texture*> _loadedFiles;  // path -> its texture, held by the texture cache
 };
 
 }  // namespace engine

@@ -9,7 +9,8 @@
 
 namespace engine {
 
-// An image in memory (RGBA8, straight alpha). The renderer uploads it to the GPU on first use.
+// An image (RGBA8, straight alpha). The renderer makes its own copy on first use; an image read
+// from a file then lets go of its pixels in memory and decodes them again only if asked.
 // Sizes are in pixels.
 class Texture : public Ref {
 public:
@@ -20,7 +21,11 @@ public:
     int getPixelsWide() const { return _width; }
     int getPixelsHigh() const { return _height; }
     Size getContentSize() const;  // in points (pixels over the content scale factor)
-    const std::vector<uint32_t>& getPixels() const { return _pixels; }  // 0xAABBGGRR per pixel
+    // 0xAABBGGRR per pixel; decoded again from the file when they were released (transparent,
+    // with one log line, when the file no longer decodes to this size).
+    const std::vector<uint32_t>& getPixels() const;
+    // Frees the pixels in memory of an image read from a file; images made from pixels keep theirs.
+    void releasePixels();
     const std::string& getPath() const { return _path; }
 
     // Renderer's handle (an SDL_Texture*), created lazily; opaque to the game.
@@ -35,7 +40,8 @@ public:
 private:
     Texture() = default;
     int _width = 0, _height = 0;
-    std::vector<uint32_t> _pixels;
+    void decodeAgain() const;
+    mutable std::vector<uint32_t> _pixels;
     std::string _path;
     void* _handle = nullptr;
     void (*_destroyHandle)(void*) = nullptr;

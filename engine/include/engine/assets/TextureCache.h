@@ -16,6 +16,8 @@ public:
     Texture* addImage(const std::string& filename);
     Texture* getTextureForKey(const std::string& filename) const;
     void removeAllTextures();
+    // Forgets the texture; it lives on while anything still holds it.
+    void removeTexture(const Texture* texture);
 
 private:
     std::map<std::string, RefPtr<Texture>> _textures;

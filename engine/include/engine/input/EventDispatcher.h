@@ -42,17 +42,17 @@ public:
     void dispatchKeyReleased(KeyCode key);
     void dispatchAcceleration(const Acceleration& acceleration);
     bool isKeyHeld(KeyCode key) const { return _heldKeys.count(key) > 0; }
-    // Where the latest key press or touch came from, delivered or not; touch until a key is
-    // pressed. The game words its hints for it.
-    enum class InputKind { TOUCH, KEYS };
-    InputKind getLastInputKind() const { return _lastInput; }
     // Forgets the held keys and the last input without telling anyone (a new run of the director).
     void forgetInputState() {
         _heldKeys.clear();
-        _lastInput = InputKind::TOUCH;
+        forgetLastInput();
     }
 
     size_t getListenerCount() const { return _listeners.size(); }
+    // Whether the newest input was a touch rather than a key: true until the first key, as on a
+    // phone. Events dispatched while disabled count too.
+    bool wasLastInputTouch() const { return _lastInputTouch; }
+    void forgetLastInput() { _lastInputTouch = true; }
 
 private:
     EventDispatcher() = default;
@@ -70,8 +70,8 @@ private:
     std::vector<RefPtr<EventListener>> _listeners;
     std::map<int, RefPtr<Touch>> _touches;
     std::set<KeyCode> _heldKeys;
-    InputKind _lastInput = InputKind::TOUCH;
     bool _enabled = true;
+    bool _lastInputTouch = true;
 };
 
 }  // namespace engine

@@ -24,6 +24,9 @@ public:
     // with vsync when a GPU draws, else in software (SDL_RENDER_DRIVER overrides). Null (and
     // one log line) when neither works.
     static std::unique_ptr<Renderer> createForWindow(void* sdlWindow);
+    // To be called first in main: a window asks a copy of the program what OpenGL draws with,
+    // and in that copy this answers and returns true, and main returns at once.
+    static bool answerOpenGlProbe();
     ~Renderer();
 
     // Clears, forgets the clip stack and takes the director's current point-to-pixel map.

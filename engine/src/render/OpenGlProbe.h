@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// What OpenGL draws with (GL_RENDERER), asked of a child process: a software rasteriser, once
+// loaded, keeps tens of megabytes resident even when it is not used. "" when it cannot be told.
+std::string probeOpenGlRenderer();
+
+// The child's side: when this process was started as the probe, prints GL_RENDERER and returns
+// true, and the program should exit at once.
+bool answerOpenGlProbe();
+
+}  // namespace engine
