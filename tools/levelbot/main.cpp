@@ -14,9 +14,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <queue>
+#include <tuple>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -30,6 +34,7 @@
 #include "engine/platform/Director.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/Renderer.h"
+#include "engine/base/ValueMap.h"
 #include "engine/scene/TileMap.h"
 #include "level/GameScene.h"
 #include "objects/Enemy.h"
@@ -49,7 +54,8 @@ struct Waypoint {
     double column = 0, row = 0;  // cell centre, rows from the top
     double radius = 0.7;         // in tiles
     int coins = -1, kills = -1;  // required counts before passing, -1: any
-    double sweep = 0;            // every coin and enemy this near is taken before passing
+    double sweep = 0;            // every coin and enemy this many columns near is taken before passing
+    double rows = 3;             // ... and this many rows near
 };
 
 struct Route {
@@ -64,6 +70,7 @@ struct Target {
 struct GameState {
     double x = 0, y = 0;
     int life = 0, coins = 0, kills = 0, coinsTotal = 0, enemiesTotal = 0;
+    int enemyLife = 0;  // lives left in every enemy: a stomp on a tough one counts before it dies
     bool won = false, lost = false;
     std::vector<Target> targets;  // coins and enemies still in the level
 };
@@ -97,7 +104,8 @@ GameState readState() {
         for (const auto& node : level->getGameObjectVector()) {
             const auto* enemy = dynamic_cast<const Enemy*>(node.get());
             const auto* upgrade = dynamic_cast<const Upgrade*>(node.get());
-            const bool coin = upgrade && upgrade->getName().find("coin") != std::string::npos;
+            const bool coin = upgrade && upgrade->getActions().money > 0;
+            if (enemy) state.enemyLife += std::max(0, int(enemy->getLife()));
             if ((enemy || coin) && !static_cast<const GameObject*>(node.get())->getDisabled())
                 state.targets.push_back({node->getPositionX() / TILE - 0.5, rows - node->getPositionY() / TILE - 0.5});
         }
@@ -187,10 +195,119 @@ struct Search {
     int jobs = 6;
 };
 
+// Distances along the open cells of the map (walls and floors are gone round, not through),
+// one field per target cell, made on first use: a straight line would lead the bot into
+// every dead end under a platform.
+class Fields {
+public:
+    void load(const GameScene& level) {
+        const engine::TileMap* map = level.getTileMap();
+        _width = int(map->getMapSize().width);
+        _height = int(map->getMapSize().height);
+        _blocked.assign(size_t(_width * _height), false);
+        _solid = _blocked;
+        _plank = _blocked;
+        for (const char* name : {"tileLayer", "hazardLayer"}) {
+            const engine::TileMapLayer* layer = map->getLayer(name);
+            if (!layer) continue;
+            for (int y = 0; y < _height; ++y)
+                for (int x = 0; x < _width; ++x)
+                    if (layer->getTileGIDAt(engine::Vec2(float(x), float(y))) != 0) {
+                        _blocked[size_t(y * _width + x)] = true;
+                        if (std::string(name) == "tileLayer") _solid[size_t(y * _width + x)] = true;
+                    }
+        }
+        // Planks are jumped through from below.
+        if (const auto* group = map->getObjectGroup("interactionObjects"))
+            for (const auto& object : group->getObjects())
+                if (engine::valueAsString(object, "name") == "jump") {
+                    const float scale = engine::Director::getInstance().getContentScaleFactor();
+                    const float side = map->getTileSize().width;
+                    const int x = int(engine::valueAsFloat(object, "x") * scale / side);
+                    const int y = _height - 1 - int(engine::valueAsFloat(object, "y") * scale / side);
+                    if (x >= 0 && x < _width && y >= 0 && y < _height) {
+                        _blocked[size_t(y * _width + x)] = _solid[size_t(y * _width + x)] = false;
+                        _plank[size_t(y * _width + x)] = true;
+                    }
+                }
+    }
+
+    double distance(double fromColumn, double fromRow, double toColumn, double toRow) {
+        if (_width == 0) return std::hypot(fromColumn - toColumn, fromRow - toRow);
+        const int tx = std::clamp(int(std::lround(toColumn)), 0, _width - 1);
+        const int ty = std::clamp(int(std::lround(toRow)), 0, _height - 1);
+        const std::vector<float>& field = fieldFor(tx, ty);
+        const int fx = std::clamp(int(std::lround(fromColumn)), 0, _width - 1);
+        const int fy = std::clamp(int(std::lround(fromRow)), 0, _height - 1);
+        double best = field[size_t(fy * _width + fx)];
+        for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+            const int x = fx + dx, y = fy + dy;
+            if (x >= 0 && x < _width && y >= 0 && y < _height) best = std::min(best, field[size_t(y * _width + x)] + 1.0);
+        }
+        if (best > 1e8) return std::hypot(fromColumn - toColumn, fromRow - toRow) + 1000;
+        return best + 0.3 * std::hypot(fromColumn - toColumn, fromRow - toRow);
+    }
+
+    // Whether a fall from here lands on something solid: the first cell below the player's
+    // body that is not open must be solid ground (not a hazard, not the bottom of the map).
+    bool safeBelow(double column, double row) const {
+        if (_width == 0) return true;
+        const int r = std::max(0, int(std::floor(row + 0.5)));
+        for (int x = int(std::floor(column + 0.05)); x <= int(std::floor(column + 0.95)); ++x) {
+            if (x < 0 || x >= _width) continue;
+            for (int y = r; y < _height; ++y) {
+                const size_t at = size_t(y * _width + x);
+                if (_solid[at] || _plank[at]) return true;
+                if (_blocked[at]) break;  // a hazard
+            }
+        }
+        return false;
+    }
+
+private:
+    const std::vector<float>& fieldFor(int tx, int ty) {
+        const int key = ty * _width + tx;
+        auto found = _fields.find(key);
+        if (found != _fields.end()) return found->second;
+        std::vector<float> field(size_t(_width * _height), 1e9f);
+        // Dijkstra; climbing a row costs more than falling one.
+        using Item = std::pair<float, int>;
+        std::priority_queue<Item, std::vector<Item>, std::greater<Item>> open;
+        field[size_t(key)] = 0;
+        open.push({0.f, key});
+        while (!open.empty()) {
+            const auto [d, at] = open.top();
+            open.pop();
+            if (d > field[size_t(at)]) continue;
+            const int x = at % _width, y = at / _width;
+            // Seen from the target: a step to the row below is a climb for the player.
+            for (const auto& [dx, dy, cost] : {std::tuple{1, 0, 1.f}, {-1, 0, 1.f}, {0, 1, 1.6f}, {0, -1, 0.6f}}) {
+                const int nx = x + dx, ny = y + dy;
+                if (nx < 0 || nx >= _width || ny < 0 || ny >= _height) continue;
+                const int n = ny * _width + nx;
+                if (_blocked[size_t(n)] || d + cost >= field[size_t(n)]) continue;
+                field[size_t(n)] = d + cost;
+                open.push({d + cost, n});
+            }
+        }
+        return _fields.emplace(key, std::move(field)).first->second;
+    }
+
+    int _width = 0, _height = 0;
+    std::vector<bool> _blocked, _solid, _plank;
+    std::map<int, std::vector<float>> _fields;
+};
+
+Fields fields;
+
 double distanceTo(const GameState& state, double column, double row, int height) {
     const double here = state.x / TILE - 0.5;
     const double hereRow = height - state.y / TILE - 0.5;
-    return std::hypot(here - column, (hereRow - row) * 0.8);
+    return fields.distance(here, hereRow, column, row);
+}
+
+bool inSweep(const Target& t, const Waypoint& point) {
+    return std::fabs(t.column - point.column) <= point.sweep && std::fabs(t.row - point.row) <= point.rows;
 }
 
 // The nearest coin or enemy left in the waypoint's sweep zone, or null.
@@ -198,7 +315,7 @@ const Target* sweepTarget(const GameState& state, const Waypoint& point, int hei
     const Target* best = nullptr;
     double bestDistance = 0;
     for (const Target& t : state.targets) {
-        if (std::hypot(t.column - point.column, t.row - point.row) > point.sweep) continue;
+        if (!inSweep(t, point)) continue;
         const double d = distanceTo(state, t.column, t.row, height);
         if (!best || d < bestDistance) best = &t, bestDistance = d;
     }
@@ -217,13 +334,20 @@ bool passes(const GameState& state, const Waypoint& target, int height) {
 }
 
 constexpr double RULED_OUT = -1e18;
+constexpr int ROLLOUT_FRAMES = 45;
 
 // The worth of a state reached from `start` with `next` the first waypoint still to pass.
 double worth(const GameState& start, const GameState& state, size_t next, size_t passed, const Route& route) {
     if (state.lost || state.life < start.life) return RULED_OUT;
+    // Sinking towards spikes or a bottomless gap: the life is lost later than the search sees.
+    const double column = state.x / TILE - 0.5, row = route.height - state.y / TILE - 0.5;
+    const double startRow = route.height - start.y / TILE - 0.5;
+    if (row > startRow + 0.5 && !fields.safeBelow(column, row)) return RULED_OUT;
     // A win short of a coin or an enemy is a star lost for good.
     if (state.won) return state.coins == state.coinsTotal && state.kills == state.enemiesTotal ? 1e12 : RULED_OUT;
-    double score = 1e4 * ((state.coins - start.coins) + (state.kills - start.kills)) + 2e3 * double(passed);
+    double score = 1e4 * ((state.coins - start.coins) + (state.kills - start.kills) +
+                          (start.enemyLife - state.enemyLife)) +
+                   2e3 * double(passed);
     if (next < route.points.size()) score -= 10.0 * distance(state, route.points[next], route.height);
     return score;
 }
@@ -234,7 +358,15 @@ double explore(Game& game, const GameState& start, size_t next, size_t passed, i
                const Search& search) {
     const GameState state = readState();
     double best = worth(start, state, next, passed, *search.route);
-    if (best == RULED_OUT || state.won || depthLeft == 0) return best;
+    if (best == RULED_OUT || state.won) return best;
+    if (depthLeft == 0) {
+        // This copy of the game is thrown away: play on a little, keys as they are, to see a
+        // fall or a hit that comes too late for the search.
+        for (int i = 0; i < ROLLOUT_FRAMES; ++i) game.step();
+        const GameState later = readState();
+        if (later.lost || later.life < start.life) best -= 5e4;
+        return best;
+    }
     best = RULED_OUT;
     for (const Move& move : MOVES) {
         int pipeEnds[2];
@@ -343,6 +475,7 @@ bool readRoute(const std::string& file, Route& route, std::string& error) {
             else if (name == "coins") point.coins = static_cast<int>(value);
             else if (name == "kills") point.kills = static_cast<int>(value);
             else if (name == "sweep") point.sweep = value;
+            else if (name == "rows") point.rows = value;
             else {
                 error = file + ":" + std::to_string(number) + ": unknown '" + word + "'";
                 return false;
@@ -398,7 +531,6 @@ int main(int argc, char** argv) {
     launch.world = std::atoi(levelText.c_str());
     launch.level = std::atoi(levelText.c_str() + colon + 1);
     auto application = leapling::createGameApplication(launch);
-    application->initGLContextAttrs();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
     const int width = std::atoi(window.c_str()), height = std::atoi(window.c_str() + window.find('x') + 1);
     TILE = width >= 1280 ? 128.0 : 32.0;
@@ -412,6 +544,7 @@ int main(int argc, char** argv) {
     leapling::InputRouter router(application.get());
     Game game(router);
     game.runTo(FIRST_INPUT_FRAME);
+    if (const GameScene* level = GameScene::getRunningLevel()) fields.load(*level);
 
     size_t next = 0;
     long long lastProgress = game.frame();
@@ -419,12 +552,21 @@ int main(int argc, char** argv) {
     // Coins and enemies no sweep reaches are taken only by luck: say so before searching.
     for (const Target& t : state.targets) {
         bool covered = false;
-        for (const Waypoint& p : route.points) covered = covered || std::hypot(t.column - p.column, t.row - p.row) <= p.sweep;
+        for (const Waypoint& p : route.points) covered = covered || inSweep(t, p);
         if (!covered) std::cerr << "no waypoint sweeps the coin or enemy at column " << t.column << ", row " << t.row << "\n";
     }
     while (!state.won) {
         double value = 0;
-        const int move = chooseMove(game, next, search, value);
+        // Stalled: look further ahead until the next waypoint is passed.
+        Search now = search;
+        now.depth = std::min(4, search.depth + int((game.frame() - lastProgress) / 400));
+        int move = chooseMove(game, next, now, value);
+        if (move < 0 && now.depth < 4) {
+            // Every short line loses: look further ahead before giving up.
+            Search deeper = now;
+            deeper.depth += 1;
+            move = chooseMove(game, next, deeper, value);
+        }
         if (move < 0) {
             std::cerr << "stuck at frame " << game.frame() << ", column " << state.x / TILE - 0.5 << ", row "
                       << route.height - state.y / TILE - 0.5 << ": every move loses a life\n";
@@ -442,6 +584,10 @@ int main(int argc, char** argv) {
         if (game.frame() - lastProgress > 1200) {
             std::cerr << "no progress for 20 s at column " << state.x / TILE - 0.5 << ", row "
                       << route.height - state.y / TILE - 0.5 << " towards waypoint " << next + 1 << "\n";
+            for (const Target& t : state.targets)
+                std::cerr << "  still to take: column " << t.column << ", row " << t.row
+                          << (next < route.points.size() && inSweep(t, route.points[next]) ? " (in this sweep)" : "")
+                          << "\n";
             break;
         }
     }
