@@ -23,11 +23,13 @@ struct Allowed {
     bool range = false;
     bool delay = false;
     bool delayMayBeZero = false;
+    bool secret = false;
 };
 
 Allowed allowedFor(const std::string& name) {
     Prototypes& prototypes = Prototypes::getInstance();
     Allowed a;
+    a.secret = prototypes.isUpgradeType(name);
     if (prototypes.isEnemyType(name)) {
         const Enemy* enemy = prototypes.getEnemyObject(name);
         if (enemy != nullptr && enemy->getCanMove()) a.directions = {"left", "right"};
@@ -86,6 +88,9 @@ PlacementReading readPlacement(const engine::ValueMap& object, const std::string
                 r.placement.delay = number;
             else
                 r.problems.push_back(said + "the delay is a number of seconds above 0");
+        } else if (key == "secret" && allowed.secret) {
+            // Only the level's author and the tests read it: play is the same either way.
+            if (text != "true" && text != "false") r.problems.push_back(said + "a secret is true or false");
         } else {
             r.problems.push_back("property \"" + key + "\" means nothing for a " + name + "; it is ignored");
         }

@@ -14,6 +14,7 @@
 //   vertical movers             direction (up, down), range
 //   crushers                    range (tiles to either side that set it off), delay (seconds
 //                               from then to the drop, 0 or more)
+//   coins, hearts, bubbles      secret (true: it lies in a secret room or alcove)
 // Anything else, or a value out of its range, is a problem (reported by --check); the object is
 // placed with its character's defaults for that property.
 struct PlacementReading {

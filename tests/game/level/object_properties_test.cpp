@@ -52,6 +52,9 @@ TEST_F(ObjectPropertiesTest, ValuesThatDoNotFitTheCharacterAreReportedByName) {
         {"mover", {{"range", "2 tiles"}}, {"property \"range\" \"2 tiles\": the range is a number of tiles above 0"}},
         {"crusher", {{"delay", "0"}, {"range", "3"}}, {}},
         {"coin", {{"range", "3"}}, {"property \"range\" means nothing for a coin; it is ignored"}},
+        {"coin", {{"secret", "true"}}, {}},
+        {"coin", {{"secret", "yes"}}, {"property \"secret\" \"yes\": a secret is true or false"}},
+        {"walker", {{"secret", "true"}}, {"property \"secret\" means nothing for a walker; it is ignored"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(readPlacement(mapObject(c.properties), c.character).problems, c.problems) << c.character;
