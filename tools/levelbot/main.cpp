@@ -56,6 +56,7 @@ struct Waypoint {
     int coins = -1, kills = -1;  // required counts before passing, -1: any
     double sweep = 0;            // every coin and enemy this many columns near is taken before passing
     double rows = 3;             // ... and this many rows near
+    std::vector<std::pair<double, double>> extra;  // cells of coins no sweep reached, given to this one
 };
 
 struct Route {
@@ -145,6 +146,8 @@ public:
         if (move.down) tap(KeyCode::KEY_DOWN_ARROW, "down");
         for (int i = 0; i < frames; ++i) step();
     }
+
+    void tapJump() { tap(KeyCode::KEY_UP_ARROW, "up"); }
 
     void runTo(long long frame) {
         while (_frame < frame) step();
@@ -307,15 +310,21 @@ double distanceTo(const GameState& state, double column, double row, int height)
 }
 
 bool inSweep(const Target& t, const Waypoint& point) {
+    for (const auto& [column, row] : point.extra)
+        if (std::fabs(t.column - column) < 0.3 && std::fabs(t.row - row) < 0.3) return true;
     return std::fabs(t.column - point.column) <= point.sweep && std::fabs(t.row - point.row) <= point.rows;
 }
 
 // The nearest coin or enemy left in the waypoint's sweep zone, or null.
+const Route* route = nullptr;
+
 const Target* sweepTarget(const GameState& state, const Waypoint& point, int height) {
     const Target* best = nullptr;
     double bestDistance = 0;
+    // The last waypoint, the flag, takes whatever is left anywhere (enemies wander).
+    const bool last = &point == &route->points.back();
     for (const Target& t : state.targets) {
-        if (!inSweep(t, point)) continue;
+        if (!last && !inSweep(t, point)) continue;
         const double d = distanceTo(state, t.column, t.row, height);
         if (!best || d < bestDistance) best = &t, bestDistance = d;
     }
@@ -334,7 +343,7 @@ bool passes(const GameState& state, const Waypoint& target, int height) {
 }
 
 constexpr double RULED_OUT = -1e18;
-constexpr int ROLLOUT_FRAMES = 45;
+constexpr int ROLLOUT_FRAMES = 36;
 
 // The worth of a state reached from `start` with `next` the first waypoint still to pass.
 double worth(const GameState& start, const GameState& state, size_t next, size_t passed, const Route& route) {
@@ -352,6 +361,14 @@ double worth(const GameState& start, const GameState& state, size_t next, size_t
     return score;
 }
 
+// After a rollout: no life lost, and not sinking towards spikes or out of the map.
+bool survived(const GameState& start, const GameState& later, const Search& search) {
+    if (later.lost || later.life < start.life) return false;
+    const double column = later.x / TILE - 0.5, row = search.route->height - later.y / TILE - 0.5;
+    const double startRow = search.route->height - start.y / TILE - 0.5;
+    return row <= startRow + 0.5 || fields.safeBelow(column, row);
+}
+
 // In a forked copy: plays `first`, then every continuation to the search depth (depth-first,
 // each in its own fork), and returns the best worth found.
 double explore(Game& game, const GameState& start, size_t next, size_t passed, int depthLeft,
@@ -362,9 +379,26 @@ double explore(Game& game, const GameState& start, size_t next, size_t passed, i
     if (depthLeft == 0) {
         // This copy of the game is thrown away: play on a little, keys as they are, to see a
         // fall or a hit that comes too late for the search.
+        // Two ways on: keys as they are, and a jump now; the line is as good as the better.
+        int pipeEnds[2];
+        if (pipe(pipeEnds) != 0) return best;
+        const pid_t child = fork();
+        if (child == 0) {
+            close(pipeEnds[0]);
+            game.tapJump();
+            for (int i = 0; i < ROLLOUT_FRAMES; ++i) game.step();
+            const bool survives = survived(start, readState(), search);
+            (void)!write(pipeEnds[1], &survives, sizeof survives);
+            _exit(0);
+        }
+        close(pipeEnds[1]);
         for (int i = 0; i < ROLLOUT_FRAMES; ++i) game.step();
-        const GameState later = readState();
-        if (later.lost || later.life < start.life) best -= 5e4;
+        const bool survives = survived(start, readState(), search);
+        bool jumpSurvives = false;
+        if (read(pipeEnds[0], &jumpSurvives, sizeof jumpSurvives) != sizeof jumpSurvives) jumpSurvives = false;
+        close(pipeEnds[0]);
+        waitpid(child, nullptr, 0);
+        if (!survives && !jumpSurvives) best -= 5e4;
         return best;
     }
     best = RULED_OUT;
@@ -516,6 +550,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     search.route = &route;
+    ::route = &route;
 
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     // No audio: the mixer's thread would not survive the forks, and sound never changes play.
@@ -553,15 +588,24 @@ int main(int argc, char** argv) {
     for (const Target& t : state.targets) {
         bool covered = false;
         for (const Waypoint& p : route.points) covered = covered || inSweep(t, p);
-        if (!covered) std::cerr << "no waypoint sweeps the coin or enemy at column " << t.column << ", row " << t.row << "\n";
+        if (covered || route.points.empty()) continue;
+        // Given to the nearest waypoint, so that it is not left to luck.
+        Waypoint* nearest = &route.points.front();
+        for (Waypoint& p : route.points)
+            if (std::hypot(p.column - t.column, p.row - t.row) <
+                std::hypot(nearest->column - t.column, nearest->row - t.row))
+                nearest = &p;
+        nearest->extra.push_back({t.column, t.row});
+        std::cerr << "no waypoint sweeps the coin or enemy at column " << t.column << ", row " << t.row
+                  << "; the one at column " << nearest->column << ", row " << nearest->row << " takes it\n";
     }
     while (!state.won) {
         double value = 0;
         // Stalled: look further ahead until the next waypoint is passed.
         Search now = search;
-        now.depth = std::min(4, search.depth + int((game.frame() - lastProgress) / 400));
+        now.depth = std::min(3, search.depth + int((game.frame() - lastProgress) / 400));
         int move = chooseMove(game, next, now, value);
-        if (move < 0 && now.depth < 4) {
+        if (move < 0 && now.depth < 3) {
             // Every short line loses: look further ahead before giving up.
             Search deeper = now;
             deeper.depth += 1;
