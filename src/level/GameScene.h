@@ -67,7 +67,7 @@ public:
     int getWorldID() const { return world; }
     // The children of the object layer, each retained while the copy lives, so removals during
     // the caller's loop are safe.
-    std::vector<engine::RefPtr<engine::Node>> getGameObjectVector() const override;
+    ObjectSnapshot getGameObjectVector() const override;
     void addGameObject(GameObject* object, const engine::Vec2& point);
 
     // The loop.
@@ -129,6 +129,10 @@ public:
 
     // Shows the hint of an "infoObjects" object near the player; the first step of a frame.
     void updateTutorial();
+    // Takes a showing hint away (a popup opens over the level).
+    void hideTutorial();
+    // Keeps a showing hint inside the screen's safe area as the camera moves.
+    void keepHintOnScreen();
 
 protected:
     GameScene() = default;
@@ -180,6 +184,7 @@ protected:
     engine::DrawNode* crashRectangle = nullptr;
     engine::Label* tutorialLabel = nullptr;
     engine::Node* gameLayer = nullptr;
+    mutable ObjectSnapshot::Pool snapshots;  // lists for getGameObjectVector, kept between frames
     engine::Sprite* puffSprite = nullptr;
     engine::Sprite* hitFlash = nullptr;
     engine::TileMap* tileMap = nullptr;
