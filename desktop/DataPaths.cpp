@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/platform/DataHome.h"
 
 namespace leapling {
 
@@ -38,9 +39,11 @@ std::string defaultResourcesDir() { return besideProgram("resources", "../share/
 std::string demoContentDir() { return besideProgram("demo", "../share/leapling/demo"); }
 
 std::string defaultDataDir(std::string& error) {
-    // SDL would put the folder at the file system's root for an empty or relative value.
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && (!*xdg || xdg[0] != '/')) unsetenv("XDG_DATA_HOME");
+    // SDL would make the whole folder tree wherever HOME points, even where no home is.
+    if (const std::string problem = engine::dataHomeProblem(); !problem.empty()) {
+        error = "no folder for saved progress: " + problem + " (use --data-dir)";
+        return {};
+    }
     // No organisation folder: the game's own folder is the whole of it.
     char* path = SDL_GetPrefPath("", "leapling");
     if (!path) {

@@ -11,6 +11,8 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/platform/SettingsStore.h"
+#include "level/GameScene.h"
+#include "level/LevelPreview.h"
 
 namespace leapling {
 
@@ -40,6 +42,17 @@ std::vector<std::string> shippedLanguages(const std::string& resources) {
 std::string storedLanguage(const std::string& storeFile) {
     engine::SettingsStore::setPath(storeFile);
     return ::storedLanguage();
+}
+
+bool pictureOfRunningLevel(int& width, int& height, std::vector<uint32_t>& pixels) {
+    const GameScene* level = GameScene::getRunningLevel();
+    if (level == nullptr) return false;
+    LevelPicture picture = pictureOfLevel(*level);
+    if (picture.pixels.empty()) return false;
+    width = picture.width;
+    height = picture.height;
+    pixels = std::move(picture.pixels);
+    return true;
 }
 
 std::string launchError() {

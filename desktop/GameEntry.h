@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,10 @@ std::vector<std::string> shippedLanguages(const std::string& resources);
 
 // The language chosen in the game's settings, kept in the store at `storeFile`; "" when none.
 std::string storedLanguage(const std::string& storeFile);
+
+// --preview: the running level whole (LevelPicture's pixels, 0xAABBGGRR, the top row first);
+// false when no level runs.
+bool pictureOfRunningLevel(int& width, int& height, std::vector<uint32_t>& pixels);
 
 // Non-empty when the launch failed for a reason the user must see (exit code 1).
 std::string launchError();

@@ -18,7 +18,17 @@ bool parseWorld(const std::string& text, LauncherOptions& options) {
     return true;
 }
 
+bool parsePreview(const std::string& text, LauncherOptions& options) {
+    if (text.empty()) return false;
+    options.preview = text;
+    options.launch.headless = true;
+    if (!options.frames) options.frames = 1;
+    return true;
+}
+
 std::string levelFileConflict(const LauncherOptions& options) {
+    if (!options.preview.empty() && options.launch.levelFile.empty() && options.launch.world < 0)
+        return "--preview draws a level: give --level W:L or --level-file MAP";
     if (options.launch.fileWorld >= 0 && options.launch.levelFile.empty())
         return "--world goes with --level-file (a shipped level names its world in --level W:L)";
     if (!options.launch.levelFile.empty() && options.launch.world >= 0)

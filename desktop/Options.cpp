@@ -70,6 +70,7 @@ const std::map<std::string, ValueRule>& valueOptions() {
         {"--level", {parseLevel, "WORLD:LEVEL, two whole numbers from 0"}},
         {"--level-file", {parseLevelFile, "a .tmx map file"}},
         {"--world", {parseWorld, "a whole number from 0"}},
+        {"--preview", {parsePreview, "a .png file"}},
         {"--script", {[](auto& v, auto& o) { return storeIn(o.script, v); }, "a file"}},
         {"--record", {[](auto& v, auto& o) { return storeIn(o.record, v); }, "a file"}},
         {"--screenshot", {[](auto& v, auto& o) { return storeIn(o.screenshot, v); }, "a file"}},
@@ -136,6 +137,8 @@ std::string usageText() {
                       nothing of the run is saved
   --world N           the world (from 0) such a map plays in (default: its "world"
                       property, else 0)
+  --preview FILE      with --level or --level-file: draw the whole level (every layer and
+                      object) into a PNG, headless, and exit
   --script FILE       replay timed input events (see below)
   --record FILE       write what the player does as such a script
   --screenshot FILE   PNG of the last frame

@@ -18,6 +18,7 @@ struct LauncherOptions {
     std::string script;
     std::string record;
     std::string screenshot;
+    std::string preview;  // --preview: the whole level as a PNG, then exit
     std::string report;
     std::string stats;
     bool fullscreen = false;  // start in desktop fullscreen, whatever was remembered

@@ -13,6 +13,7 @@
 #include "DesktopWindow.h"
 #include "FrameLoop.h"
 #include "Launcher.h"
+#include "LevelPreviewFile.h"
 #include "PlayTestStore.h"
 #include "Report.h"
 #include "ScriptRecorder.h"
@@ -129,6 +130,9 @@ int finish(const LauncherOptions& options, const Session& session, FrameLoop& lo
         const std::string members = session.application ? gameReportMembers() : "";
         const std::string json = reportJson(loop.getFramesRun(), scene ? scene->getName() : "", members);
         if (!writeTextFile(options.report, json, error)) code = fail(EXIT_CONTENT, error);
+    }
+    if (!options.preview.empty()) {
+        if (const std::string why = writeLevelPreview(options.preview); !why.empty()) code = fail(EXIT_CONTENT, why);
     }
     if (!options.screenshot.empty() && !loop.saveScreenshot(options.screenshot))
         code = fail(EXIT_CONTENT, options.screenshot + ": screenshot not written");

@@ -12,9 +12,9 @@
 #include "util/Utility.h"
 
 Block::Block() {
-    headingState = LEFT;
-    movementState = MOVE;
-    sleeping = false;
+    _headingState = LEFT;
+    _movementState = MOVE;
+    _sleeping = false;
 }
 
 Block* Block::createWithSpriteFrameName(const std::string& frameName) {
@@ -26,45 +26,45 @@ Block* Block::create(const BlockDef& def, const AnimationMap& animations) {
     if (block == nullptr) return nullptr;
     block->takeOver(def.frame, animations);
     block->takeOverMotion(def);
-    block->canMove = def.canMove;
-    block->audio = def.audio;
-    block->canAttack = def.canAttack;
+    block->_canMove = def.canMove;
+    block->_audio = def.audio;
+    block->_canAttack = def.canAttack;
     return block;
 }
 
 BlockDef Block::definition() const {
     BlockDef def;
     describeMotion(def);
-    def.canAttack = canAttack;
-    def.canMove = canMove;
-    def.audio = audio;
+    def.canAttack = _canAttack;
+    def.canMove = _canMove;
+    def.audio = _audio;
     return def;
 }
 
 Block* Block::clone(LevelContext* level) const {
-    Block* block = create(definition(), animations);
+    Block* block = create(definition(), _animations);
     if (block == nullptr) return nullptr;
-    block->bulletTypes = bulletTypes;
+    block->_bulletTypes = _bulletTypes;
     block->finishClone(level, false);
     return block;
 }
 
 void Block::place(const Placement& placement) {
-    if (placement.facesRight) headingState = *placement.facesRight ? RIGHT : LEFT;
-    if (placement.startsDown) jumpState = DIVE;
-    if (placement.range && getCanAttack()) reachTiles = *placement.range;
+    if (placement.facesRight) _headingState = *placement.facesRight ? RIGHT : LEFT;
+    if (placement.startsDown) _jumpState = DIVE;
+    if (placement.range && getCanAttack()) _reachTiles = *placement.range;
     // At full speed a mover covers speed / 400 tiles a frame (its velocity settles at nine
     // times a frame's push); it goes turnPeriod frames, then turns.
-    const float speed = xSpeed > 0 ? xSpeed : ySpeed;
+    const float speed = _xSpeed > 0 ? _xSpeed : _ySpeed;
     if (placement.range && !getCanAttack() && speed > 0)
-        turnPeriod = std::max(1, static_cast<int32_t>(std::lround(*placement.range * 400 / speed)));
-    if (placement.delay) dropDelay = static_cast<int32_t>(std::lround(*placement.delay * 60));
+        _turnPeriod = std::max(1, static_cast<int32_t>(std::lround(*placement.range * 400 / speed)));
+    if (placement.delay) _dropDelay = static_cast<int32_t>(std::lround(*placement.delay * 60));
 }
 
 void Block::update(float dt) {
-    if (!isVisible() || disabled) return;
+    if (!isVisible() || _disabled) return;
     if (checkSleeping()) return;
-    desiredPosition = getPosition();
+    _desiredPosition = getPosition();
     if (getCanAttack()) {
         updateCrusher(dt);
     } else {
@@ -77,75 +77,75 @@ void Block::update(float dt) {
 bool Block::checkSleeping() { return sleepCheck(); }
 
 void Block::updateCrusher(float dt) {
-    if (attackTrigger >= 1) {
+    if (_attackTrigger >= 1) {
         addVelocity(dt);
         return;
     }
-    if (dropCountdown > 0) {
-        if (--dropCountdown == 0) attack();
+    if (_dropCountdown > 0) {
+        if (--_dropCountdown == 0) attack();
         return;
     }
-    if (levelContext == nullptr) return;
-    const float reach = reachTiles * static_cast<float>(Constants::getOffset());
-    const float px = levelContext->getPlayerPosition().x;
+    if (_levelContext == nullptr) return;
+    const float reach = _reachTiles * static_cast<float>(Constants::getOffset());
+    const float px = _levelContext->getPlayerPosition().x;
     if (getPositionX() - reach < px && px < getPositionX() + reach) {
-        if (dropDelay > 0)
-            dropCountdown = dropDelay;
+        if (_dropDelay > 0)
+            _dropCountdown = _dropDelay;
         else
             attack();
     }
 }
 
 void Block::updateMover(float dt) {
-    if (moveCounter++ >= turnPeriod) {
-        moveCounter = 0;
-        if (xSpeed > 0) {
-            setFlippedX(headingState == LEFT);
-            headingState = headingState == LEFT ? RIGHT : LEFT;
+    if (_moveCounter++ >= _turnPeriod) {
+        _moveCounter = 0;
+        if (_xSpeed > 0) {
+            setFlippedX(_headingState == LEFT);
+            _headingState = _headingState == LEFT ? RIGHT : LEFT;
         }
         // A vertical mover's first turn keeps it rising; afterwards it alternates down and up.
-        if (ySpeed > 0) jumpState = jumpState == JUMPING ? DIVE : JUMPING;
+        if (_ySpeed > 0) _jumpState = _jumpState == JUMPING ? DIVE : JUMPING;
     }
     addVelocity(dt);
 }
 
 void Block::addVelocity(float dt) {
     const float unit = static_cast<float>(Constants::getOffset());
-    velocity.x = static_cast<float>(0.9 * (velocity.x + static_cast<double>(xSpeed * unit) * dt));
-    velocity.y = static_cast<float>(0.9 * (velocity.y + static_cast<double>(ySpeed * unit) * dt));
-    onGround = true;
-    velocity = Utility::clampMovment(velocity);
-    float dx = velocity.x * dt;
-    float dy = velocity.y * dt;
-    if (headingState == LEFT) {
+    _velocity.x = static_cast<float>(0.9 * (_velocity.x + static_cast<double>(_xSpeed * unit) * dt));
+    _velocity.y = static_cast<float>(0.9 * (_velocity.y + static_cast<double>(_ySpeed * unit) * dt));
+    _onGround = true;
+    _velocity = Utility::clampMovment(_velocity);
+    float dx = _velocity.x * dt;
+    float dy = _velocity.y * dt;
+    if (_headingState == LEFT) {
         setFlippedX(false);
         dx = -dx;
     } else {
         setFlippedX(true);
     }
-    if (jumpState == DIVE) dy = -dy;
-    desiredPosition = getPosition() + engine::Vec2(dx, dy);
+    if (_jumpState == DIVE) dy = -dy;
+    _desiredPosition = getPosition() + engine::Vec2(dx, dy);
 }
 
 void Block::attack() {
-    if (attackTrigger > 0 || !getCanAttack()) return;
-    attackTrigger = 100;
+    if (_attackTrigger > 0 || !getCanAttack()) return;
+    _attackTrigger = 100;
     setJumpState(DIVE);
 }
 
 bool Block::playerCollision() {
-    if (!GameObject::playerCollision() || levelContext == nullptr || levelContext->getPlayer() == nullptr)
+    if (!GameObject::playerCollision() || _levelContext == nullptr || _levelContext->getPlayer() == nullptr)
         return false;
-    if (Utility::getBoundingBox(levelContext->getPlayer()).intersectsRect(Utility::getBoundingBox(this))) {
-        levelContext->playerHitByEnemyCallback();
+    if (Utility::getBoundingBox(_levelContext->getPlayer()).intersectsRect(Utility::getBoundingBox(this))) {
+        _levelContext->playerHitByEnemyCallback();
     }
     return false;
 }
 
 bool Block::tileCollision() {
     if (!GameObject::tileCollision() || !getCanMove()) return false;
-    if (levelContext == nullptr || levelContext->getTileMap() == nullptr) return false;
-    engine::TileMap* map = levelContext->getTileMap();
+    if (_levelContext == nullptr || _levelContext->getTileMap() == nullptr) return false;
+    engine::TileMap* map = _levelContext->getTileMap();
     TileHelper::collisionTile(this, map->getLayer(Constants::getInstance().tileLayerName), map->getMapSize(),
                               map->getTileSize());
     return false;
@@ -168,8 +168,8 @@ void Block::belowCollisionCallback(const CollisionTile&, const engine::Rect& ove
 }
 
 void Block::setObstacle(ObstacleStateEnum value) {
-    obstacle = value;
-    if (jumpState == LANDED) setJumpState(NO_JUMP);
+    _obstacle = value;
+    if (_jumpState == LANDED) setJumpState(NO_JUMP);
 }
 
 bool Block::shootOrAttackCollision(GameObject*) { return false; }

@@ -26,14 +26,14 @@ public:
     void wakeUp() override;
     void goToSleep() override;
 
-    virtual bool getCanMove() const { return canMove; }
-    virtual bool getIsFriend() const { return isFriend; }
-    virtual void setIsFriend(bool value) { isFriend = value; }
+    virtual bool getCanMove() const { return _canMove; }
+    virtual bool getIsFriend() const { return _isFriend; }
+    virtual void setIsFriend(bool value) { _isFriend = value; }
 
     void attack();
     bool checkSleeping();
-    std::string getAudio() const { return audio; }
-    int32_t getAttackTrigger() const { return attackTrigger; }
+    std::string getAudio() const { return _audio; }
+    int32_t getAttackTrigger() const { return _attackTrigger; }
 
 protected:
     Block();
@@ -43,13 +43,13 @@ protected:
     void updateCrusher(float dt);
     void updateMover(float dt);
 
-    bool canMove = false;
-    bool isFriend = false;
-    int32_t moveCounter = 0;
-    std::string audio;
-    int32_t attackTrigger = 0;
-    int32_t turnPeriod = 150;
-    float reachTiles = 2;
-    int32_t dropDelay = 0;      // frames from the player passing to the drop
-    int32_t dropCountdown = 0;  // running while above 0
+    bool _canMove = false;
+    bool _isFriend = false;
+    int32_t _moveCounter = 0;
+    std::string _audio;
+    int32_t _attackTrigger = 0;
+    int32_t _turnPeriod = 150;
+    float _reachTiles = 2;
+    int32_t _dropDelay = 0;      // frames from the player passing to the drop
+    int32_t _dropCountdown = 0;  // running while above 0
 };

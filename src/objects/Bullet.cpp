@@ -10,9 +10,9 @@
 #include "util/Utility.h"
 
 Bullet::Bullet() {
-    headingState = LEFT;
-    movementState = MOVE;
-    sleeping = false;
+    _headingState = LEFT;
+    _movementState = MOVE;
+    _sleeping = false;
 }
 
 Bullet* Bullet::createWithSpriteFrameName(const std::string& frameName) {
@@ -24,76 +24,76 @@ Bullet* Bullet::create(const BulletDef& def, const AnimationMap& animations) {
     if (bullet == nullptr) return nullptr;
     bullet->takeOver(def.frame, animations);
     bullet->takeOverMotion(def);
-    bullet->audio = def.audio;
-    bullet->initialLifeTime = def.lifeTime;
-    bullet->bulletRotation = def.rotation;
+    bullet->_audio = def.audio;
+    bullet->_initialLifeTime = def.lifeTime;
+    bullet->_bulletRotation = def.rotation;
     return bullet;
 }
 
 BulletDef Bullet::definition() const {
     BulletDef def;
     describeMotion(def);
-    def.rotation = bulletRotation;
-    def.lifeTime = initialLifeTime;
-    def.audio = audio;
+    def.rotation = _bulletRotation;
+    def.lifeTime = _initialLifeTime;
+    def.audio = _audio;
     return def;
 }
 
 Bullet* Bullet::clone(LevelContext* level) const {
-    Bullet* bullet = create(definition(), animations);
-    if (bullet != nullptr) bullet->levelContext = level;
+    Bullet* bullet = create(definition(), _animations);
+    if (bullet != nullptr) bullet->_levelContext = level;
     return bullet;
 }
 
 void Bullet::update(float dt) {
-    if (!isVisible() || disabled) return;
-    if (!sleeping) {
+    if (!isVisible() || _disabled) return;
+    if (!_sleeping) {
         const float unit = static_cast<float>(Constants::getOffset());
-        velocity.x = static_cast<float>(velocity.x * 0.9);
-        lifeTime -= 1;
-        velocity += engine::Vec2(xSpeed * unit, ySpeed * unit) * dt;
+        _velocity.x = static_cast<float>(_velocity.x * 0.9);
+        _lifeTime -= 1;
+        _velocity += engine::Vec2(_xSpeed * unit, _ySpeed * unit) * dt;
         // Tighter vertically than the shared clamp: bullets barely climb.
-        velocity.x = std::clamp(velocity.x, 0.0f, 3 * unit);
-        velocity.y = std::clamp(velocity.y, -unit, static_cast<float>(Constants::getOffset() / 2));
-        float dx = velocity.x * dt;
-        float dy = velocity.y * dt;
+        _velocity.x = std::clamp(_velocity.x, 0.0f, 3 * unit);
+        _velocity.y = std::clamp(_velocity.y, -unit, static_cast<float>(Constants::getOffset() / 2));
+        float dx = _velocity.x * dt;
+        float dy = _velocity.y * dt;
         setFlippedX(true);
-        if (headingState == LEFT) {
+        if (_headingState == LEFT) {
             setFlippedX(false);
             dx = -dx;
         }
-        if (lifeTime <= 0) {
+        if (_lifeTime <= 0) {
             // The flight time is over: sink by an eighth of the height per frame, a little faster.
             dy += getContentSize().height * -0.125f;
             dx = static_cast<float>(dx * 1.2);
         }
-        desiredPosition = getPosition() + engine::Vec2(dx, dy);
+        _desiredPosition = getPosition() + engine::Vec2(dx, dy);
     }
     playerCollision();
     tileCollision();
 }
 
 bool Bullet::playerCollision() {
-    if (!GameObject::playerCollision() || isFriend || levelContext == nullptr) return false;
-    Player* player = levelContext->getPlayer();
+    if (!GameObject::playerCollision() || _isFriend || _levelContext == nullptr) return false;
+    Player* player = _levelContext->getPlayer();
     if (player == nullptr) return false;
     if (!Utility::getBoundingBox(player).intersectsRect(Utility::getBoundingBox(this))) return false;
     setDisabled(true);
     setVisible(false);
-    levelContext->explodeGameObject(this);
-    levelContext->playerHitByEnemyCallback();
+    _levelContext->explodeGameObject(this);
+    _levelContext->playerHitByEnemyCallback();
     return false;
 }
 
 bool Bullet::tileCollision() {
-    if (!GameObject::tileCollision() || levelContext == nullptr || levelContext->getTileMap() == nullptr)
+    if (!GameObject::tileCollision() || _levelContext == nullptr || _levelContext->getTileMap() == nullptr)
         return false;
-    engine::TileMap* map = levelContext->getTileMap();
+    engine::TileMap* map = _levelContext->getTileMap();
     setOnGround(false);
     TileHelper::simpleCollisionTile(this, map->getLayer(Constants::getInstance().tileLayerName),
                                     map->getMapSize(), map->getTileSize(), 1.0f);
-    setPosition(desiredPosition);
-    if (!isFriend) returnToPoolWhenOutside(map);
+    setPosition(_desiredPosition);
+    if (!_isFriend) returnToPoolWhenOutside(map);
     return false;
 }
 
@@ -110,16 +110,16 @@ void Bullet::returnToPoolWhenOutside(const engine::TileMap* map) {
 
 void Bullet::simpleCollisionCallback() {
     setVisible(false);
-    if (levelContext != nullptr) levelContext->explodeGameObject(this);
+    if (_levelContext != nullptr) _levelContext->explodeGameObject(this);
 }
 
 void Bullet::collisionShoot() {
-    if (levelContext == nullptr) return;
-    for (const engine::RefPtr<engine::Node>& node : levelContext->getGameObjectVector()) {
+    if (_levelContext == nullptr) return;
+    for (const engine::RefPtr<engine::Node>& node : _levelContext->getGameObjectVector()) {
         auto* object = dynamic_cast<GameObject*>(node.get());
         if (object == nullptr || dynamic_cast<Player*>(object) != nullptr) continue;
         if (object->shootOrAttackCollision(this)) {
-            levelContext->destroyGameObject(object);
+            _levelContext->destroyGameObject(object);
             setVisible(false);
             setDisabled(true);
         }

@@ -24,15 +24,15 @@ public:
     bool playerCollision() override;
     bool tileCollision() override;
 
-    virtual bool getBulletRotation() const { return bulletRotation; }
-    virtual int32_t getLifeTime() const { return lifeTime; }
-    virtual bool getIsFriend() const { return isFriend; }
-    virtual void setIsFriend(bool value) { isFriend = value; }
+    virtual bool getBulletRotation() const { return _bulletRotation; }
+    virtual int32_t getLifeTime() const { return _lifeTime; }
+    virtual bool getIsFriend() const { return _isFriend; }
+    virtual void setIsFriend(bool value) { _isFriend = value; }
 
-    void resetLifeTime() { lifeTime = initialLifeTime; }
+    void resetLifeTime() { _lifeTime = _initialLifeTime; }
     // Destroys every non-player object the bullet overlaps now (all of them, not just one).
     void collisionShoot();
-    std::string getAudio() const { return audio; }
+    std::string getAudio() const { return _audio; }
 
 protected:
     Bullet();
@@ -41,9 +41,9 @@ protected:
     // Hides a bullet that has left the map, which returns it to its owner's pool.
     void returnToPoolWhenOutside(const engine::TileMap* map);
 
-    bool bulletRotation = false;
-    int32_t lifeTime = 0;
-    bool isFriend = false;
-    int32_t initialLifeTime = 0;
-    std::string audio;
+    bool _bulletRotation = false;
+    int32_t _lifeTime = 0;
+    bool _isFriend = false;
+    int32_t _initialLifeTime = 0;
+    std::string _audio;
 };

@@ -20,10 +20,10 @@ constexpr int shootSquashTag = 400;
 
 }  // namespace
 
-Enemy::Enemy() : soundCounter(Utility::randomValueBetween(20, 500)) {
-    headingState = LEFT;
-    movementState = MOVE;
-    sleeping = false;
+Enemy::Enemy() : _soundCounter(Utility::randomValueBetween(20, 500)) {
+    _headingState = LEFT;
+    _movementState = MOVE;
+    _sleeping = false;
 }
 
 Enemy* Enemy::createWithSpriteFrameName(const std::string& frameName) {
@@ -36,44 +36,45 @@ Enemy* Enemy::create(const EnemyDef& def, const AnimationMap& animations) {
     enemy->setLife(def.life);
     enemy->takeOver(def.frame, animations);
     enemy->takeOverMotion(def);
-    enemy->canMove = def.canMove;
+    enemy->_canMove = def.canMove;
     // Jumping and lunging need a fall back to the ground.
     enemy->setGravity(def.gravity || def.canAttack || def.canJump);
-    enemy->audio = def.audio;
-    enemy->canAttack = def.canAttack;
+    enemy->_audio = def.audio;
+    enemy->_canAttack = def.canAttack;
     enemy->setCanJump(def.canJump);
-    enemy->canFly = def.canFly;
-    enemy->bulletTypes = def.bulletTypes;
+    enemy->_canFly = def.canFly;
+    enemy->_bulletTypes = def.bulletTypes;
     return enemy;
 }
 
 EnemyDef Enemy::definition() const {
     EnemyDef def;
     describeMotion(def);
-    def.life = life;
-    def.bulletTypes = bulletTypes;
-    def.gravity = gravity;
-    def.canFly = canFly;
-    def.canAttack = canAttack;
-    def.canJump = canJump;
-    def.canMove = canMove;
-    def.audio = audio;
+    def.life = _life;
+    def.bulletTypes = _bulletTypes;
+    def.gravity = _gravity;
+    def.canFly = _canFly;
+    def.canAttack = _canAttack;
+    def.canJump = _canJump;
+    def.canMove = _canMove;
+    def.audio = _audio;
     return def;
 }
 
 Enemy* Enemy::clone(LevelContext* level) const {
-    Enemy* enemy = create(definition(), animations);
+    Enemy* enemy = create(definition(), _animations);
     if (enemy != nullptr) enemy->finishClone(level, false);
     return enemy;
 }
 
 void Enemy::place(const Placement& placement) {
-    if (placement.facesRight) headingState = *placement.facesRight ? RIGHT : LEFT;
-    if (placement.delay) volleyFrames = std::max(1, static_cast<int32_t>(std::lround(*placement.delay * 60)));
+    if (placement.facesRight) _headingState = *placement.facesRight ? RIGHT : LEFT;
+    if (placement.delay)
+        _volleyFrames = std::max(1, static_cast<int32_t>(std::lround(*placement.delay * 60)));
 }
 
 void Enemy::update(float dt) {
-    if (!isVisible() || disabled) return;
+    if (!isVisible() || _disabled) return;
     if (checkSleeping()) return;
     updateFly();
     updateAttackAndShoot();
@@ -89,24 +90,24 @@ void Enemy::wakeUp() { wakeUpNearPlayer(); }
 void Enemy::goToSleep() { goToSleepFarFromPlayer(); }
 
 void Enemy::updateFly() {
-    if (!canFly) return;
-    if (ySpeed > 0) {
+    if (!_canFly) return;
+    if (_ySpeed > 0) {
         const int r = Utility::randomValueBetween(0, 100);
         if (r >= 86) {
-            velocity.y = static_cast<float>(velocity.y + ySpeed * -2.0 * 0.002);
+            _velocity.y = static_cast<float>(_velocity.y + _ySpeed * -2.0 * 0.002);
         } else if (r <= 14) {
-            velocity.y = static_cast<float>(velocity.y + 2.0 * ySpeed * 0.002);
+            _velocity.y = static_cast<float>(_velocity.y + 2.0 * _ySpeed * 0.002);
         }
     }
-    soundCounter -= 1;
-    if (soundCounter <= 0) {
-        soundCounter = Utility::randomValueBetween(800, 1200);
-        AudioPlayer::playFx(audio);
+    _soundCounter -= 1;
+    if (_soundCounter <= 0) {
+        _soundCounter = Utility::randomValueBetween(800, 1200);
+        AudioPlayer::playFx(_audio);
     }
 }
 
 void Enemy::updateAttackAndShoot() {
-    if (!ammoVector.empty()) {
+    if (!_ammoVector.empty()) {
         updateShoot();
     } else if (getCanAttack()) {
         updateLunge();
@@ -114,11 +115,11 @@ void Enemy::updateAttackAndShoot() {
 }
 
 void Enemy::updateShoot() {
-    if (actionCounter > 0) {
-        actionCounter -= 1;
+    if (_actionCounter > 0) {
+        _actionCounter -= 1;
         return;
     }
-    if (canMove) velocity = engine::Vec2::ZERO;
+    if (_canMove) _velocity = engine::Vec2::ZERO;
     // Until a bullet is fired the counter stays at 0; one squash at a time leads to the shot, and
     // a new one every frame would only pile up squashes fighting over the scale.
     if (getActionByTag(shootSquashTag) != nullptr) return;
@@ -132,76 +133,76 @@ void Enemy::updateShoot() {
 
 void Enemy::updateLunge() {
     const float unit = static_cast<float>(Constants::getOffset());
-    if (attackCounter == 100) {
-        velocity += engine::Vec2(xSpeed * unit, ySpeed * unit);
-        actionCounter = 15;
-        onGround = false;
-    } else if (actionCounter >= 1) {
-        actionCounter -= 1;
-        const float a = static_cast<float>(actionCounter);
-        velocity.y += static_cast<float>(ySpeed * 0.15) * a * a / 100;
-        onGround = false;
+    if (_attackCounter == 100) {
+        _velocity += engine::Vec2(_xSpeed * unit, _ySpeed * unit);
+        _actionCounter = 15;
+        _onGround = false;
+    } else if (_actionCounter >= 1) {
+        _actionCounter -= 1;
+        const float a = static_cast<float>(_actionCounter);
+        _velocity.y += static_cast<float>(_ySpeed * 0.15) * a * a / 100;
+        _onGround = false;
     }
     // It rests at -1: only 100 and "below 0" matter, and an idle lunger counting down for good
     // would pass the int limit.
-    if (attackCounter >= 0) attackCounter -= 1;
+    if (_attackCounter >= 0) _attackCounter -= 1;
     if (lungeTriggered()) attack();
 }
 
 bool Enemy::lungeTriggered() const {
-    if (levelContext == nullptr) return false;
-    const float px = levelContext->getPlayerPosition().x;
+    if (_levelContext == nullptr) return false;
+    const float px = _levelContext->getPlayerPosition().x;
     const float ex = getPositionX();
     const float w = getContentSize().width;
-    if (headingState == RIGHT) return onGround && ex + w < px && px < ex + 2 * w;
-    return onGround && ex - 2 * w < px && px < ex - w;
+    if (_headingState == RIGHT) return _onGround && ex + w < px && px < ex + 2 * w;
+    return _onGround && ex - 2 * w < px && px < ex - w;
 }
 
 void Enemy::attack() {
-    if (attackCounter < 0 && getCanAttack()) attackCounter = 100;
+    if (_attackCounter < 0 && getCanAttack()) _attackCounter = 100;
 }
 
 void Enemy::prepareToShoot() {
     HeadingStateEnum heading = getHeadingState();
-    for (Bullet* bullet : ammoVector) {
+    for (Bullet* bullet : _ammoVector) {
         if (bullet->isVisible()) continue;
-        actionCounter = volleyFrames > 0 ? volleyFrames : Utility::randomValueBetween(300, 350);
+        _actionCounter = _volleyFrames > 0 ? _volleyFrames : Utility::randomValueBetween(300, 350);
         shootBullet(bullet, heading);
         heading = heading == LEFT ? RIGHT : LEFT;  // a volley goes forwards and backwards
     }
 }
 
 void Enemy::updateMove(float dt) {
-    if (!canMove) {
+    if (!_canMove) {
         faceThePlayer();
         return;
     }
-    const bool blocked = (obstacle == OBSTACLE_LEFT && headingState == LEFT) ||
-                         (obstacle == OBSTACLE_RIGHT && headingState == RIGHT);
-    if (blocked && jumpState <= JUMPING) {
+    const bool blocked = (_obstacle == OBSTACLE_LEFT && _headingState == LEFT) ||
+                         (_obstacle == OBSTACLE_RIGHT && _headingState == RIGHT);
+    if (blocked && _jumpState <= JUMPING) {
         setObstacle(NO_OBSTACLE);
-        velocity.x /= 2;
-        headingState = headingState == LEFT ? RIGHT : LEFT;
+        _velocity.x /= 2;
+        _headingState = _headingState == LEFT ? RIGHT : LEFT;
     }
     GameObject::update(dt);
 }
 
 void Enemy::faceThePlayer() {
-    onGround = true;
-    desiredPosition = getPosition();
-    if (levelContext == nullptr) return;
+    _onGround = true;
+    _desiredPosition = getPosition();
+    if (_levelContext == nullptr) return;
     const engine::Vec2 e = getPosition();
-    const engine::Vec2 p = levelContext->getPlayerPosition();
+    const engine::Vec2 p = _levelContext->getPlayerPosition();
     const bool mirrored = e.x < p.x || (e.x == p.x && e.y < p.y);
     setFlippedX(mirrored);
-    headingState = mirrored ? RIGHT : LEFT;
+    _headingState = mirrored ? RIGHT : LEFT;
     checkAndStartAnimation(mirrored ? AnimationHelper::IDLE_RIGHT : AnimationHelper::IDLE_LEFT,
-                           flipAnimationX);
+                           _flipAnimationX);
 }
 
 bool Enemy::playerCollision() {
-    if (!GameObject::playerCollision() || levelContext == nullptr) return false;
-    Player* player = levelContext->getPlayer();
+    if (!GameObject::playerCollision() || _levelContext == nullptr) return false;
+    Player* player = _levelContext->getPlayer();
     if (player == nullptr) return false;
     const engine::Rect pb = Utility::getBoundingBox(player);
     const engine::Rect eb = Utility::getBoundingBox(this);
@@ -209,24 +210,24 @@ bool Enemy::playerCollision() {
     const engine::Rect i = Utility::calculateIntersection(pb, eb);
     const bool stomp = i.size.width * 3 > i.size.height && pb.origin.y - pb.size.height / 10 > eb.origin.y;
     if (stomp && player->getHit() <= 0 && player->getCanKillByJump()) {
-        levelContext->destroyGameObject(this);
+        _levelContext->destroyGameObject(this);
         player->jumpFromObject();
     } else {
-        levelContext->playerHitByEnemyCallback();
+        _levelContext->playerHitByEnemyCallback();
     }
     return false;
 }
 
 bool Enemy::shootOrAttackCollision(GameObject* attacker) {
-    if (!isVisible() || disabled) return false;
+    if (!isVisible() || _disabled) return false;
     return attacker->getBoundingBox().intersectsRect(getBoundingBox());
 }
 
 bool Enemy::tileCollision() {
     if (!GameObject::tileCollision() || !getCanMove()) return false;
-    if (levelContext == nullptr || levelContext->getTileMap() == nullptr) return false;
-    engine::TileMap* map = levelContext->getTileMap();
-    const bool edgeMode = !(canJump || canFly) && !getCanAttack();
+    if (_levelContext == nullptr || _levelContext->getTileMap() == nullptr) return false;
+    engine::TileMap* map = _levelContext->getTileMap();
+    const bool edgeMode = !(_canJump || _canFly) && !getCanAttack();
     TileHelper::collisionTile(this, map->getLayer(Constants::getInstance().tileLayerName), map->getMapSize(),
                               map->getTileSize(), edgeMode);
     return false;
@@ -242,12 +243,12 @@ void Enemy::belowCollisionCallback(const CollisionTile&, const engine::Rect& ove
 }
 
 void Enemy::setObstacle(ObstacleStateEnum value) {
-    if (jumpState == LANDED) {
-        obstacle = value;
+    if (_jumpState == LANDED) {
+        _obstacle = value;
         setJumpState(NO_JUMP);
-    } else if (value != NO_OBSTACLE && canJump && obstacle != value) {
+    } else if (value != NO_OBSTACLE && _canJump && _obstacle != value) {
         setJumpState(JUMP);  // a jumping enemy jumps at a wall instead of turning
     } else {
-        obstacle = value;
+        _obstacle = value;
     }
 }

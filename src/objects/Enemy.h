@@ -26,17 +26,17 @@ public:
     void wakeUp() override;
     void goToSleep() override;
 
-    virtual bool getCanMove() const { return canMove; }
-    virtual bool getCanFly() const { return canFly; }
-    virtual bool getIsFriend() const { return isFriend; }
-    virtual void setIsFriend(bool value) { isFriend = value; }
+    virtual bool getCanMove() const { return _canMove; }
+    virtual bool getCanFly() const { return _canFly; }
+    virtual bool getIsFriend() const { return _isFriend; }
+    virtual void setIsFriend(bool value) { _isFriend = value; }
 
     void attack();
     bool checkSleeping();
     void prepareToShoot();
-    std::string getAudio() const { return audio; }
-    int32_t getAttackCounter() const { return attackCounter; }
-    int32_t getActionCounter() const { return actionCounter; }
+    std::string getAudio() const { return _audio; }
+    int32_t getAttackCounter() const { return _attackCounter; }
+    int32_t getActionCounter() const { return _actionCounter; }
 
 protected:
     Enemy();
@@ -50,12 +50,12 @@ protected:
     void updateMove(float dt);
     void faceThePlayer();
 
-    bool canMove = false;
-    bool canFly = false;
-    bool isFriend = false;
-    int32_t attackCounter = 0;
-    int32_t actionCounter = 0;
-    int32_t soundCounter = 0;
-    int32_t volleyFrames = 0;  // 0: a random 300 to 350
-    std::string audio;
+    bool _canMove = false;
+    bool _canFly = false;
+    bool _isFriend = false;
+    int32_t _attackCounter = 0;
+    int32_t _actionCounter = 0;
+    int32_t _soundCounter = 0;
+    int32_t _volleyFrames = 0;  // 0: a random 300 to 350
+    std::string _audio;
 };

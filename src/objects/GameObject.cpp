@@ -11,40 +11,40 @@ GameObject::GameObject() = default;
 GameObject::~GameObject() = default;
 
 void GameObject::update(float dt) {
-    velocity.x = static_cast<float>(velocity.x * 0.9);
+    _velocity.x = static_cast<float>(_velocity.x * 0.9);
     addJump();
     addXMovement(dt);
     addGravity(dt);
-    velocity = Utility::clampMovment(velocity);
+    _velocity = Utility::clampMovment(_velocity);
     addDirection(dt);
     setAnimation();
 }
 
 void GameObject::addJump() {
-    if (!canJump) return;
-    const float s = ySpeed * static_cast<float>(Constants::getOffset());
-    switch (jumpState) {
+    if (!_canJump) return;
+    const float s = _ySpeed * static_cast<float>(Constants::getOffset());
+    switch (_jumpState) {
         case JUMP:
-            if (!onGround) return;  // the request waits for the ground
-            velocity.y += s;
-            jumpState = JUMPING;
-            onGround = false;
+            if (!_onGround) return;  // the request waits for the ground
+            _velocity.y += s;
+            _jumpState = JUMPING;
+            _onGround = false;
             break;
         case DOUBLE_JUMP:
-            velocity.y += 0.5f * s;
-            jumpState = DOUBLE_JUMPING;
-            onGround = false;
+            _velocity.y += 0.5f * s;
+            _jumpState = DOUBLE_JUMPING;
+            _onGround = false;
             break;
         case BOUNCE:
-            velocity.y += 0.25f * s;
-            jumpState = BOUNCING;
-            onGround = false;
+            _velocity.y += 0.25f * s;
+            _jumpState = BOUNCING;
+            _onGround = false;
             break;
         case DIVE:
-            if (!onGround) velocity.y += -10 * s;
+            if (!_onGround) _velocity.y += -10 * s;
             break;
         case LANDED:
-            jumpState = NO_JUMP;
+            _jumpState = NO_JUMP;
             break;
         default:
             break;
@@ -52,22 +52,22 @@ void GameObject::addJump() {
 }
 
 void GameObject::addXMovement(float dt) {
-    if (movementState == STOP) return;
-    if (jumpState == DIVE && !onGround) return;  // a dive gets no horizontal drive
-    velocity.x += xSpeed * static_cast<float>(Constants::getOffset()) * dt;
+    if (_movementState == STOP) return;
+    if (_jumpState == DIVE && !_onGround) return;  // a dive gets no horizontal drive
+    _velocity.x += _xSpeed * static_cast<float>(Constants::getOffset()) * dt;
 }
 
 void GameObject::addGravity(float dt) {
-    if (gravity) velocity.y += static_cast<float>(-10 * Constants::getOffset()) * dt;
+    if (_gravity) _velocity.y += static_cast<float>(-10 * Constants::getOffset()) * dt;
 }
 
 engine::Vec2 GameObject::stepOffset(float dt) const {
-    float dx = velocity.x * dt;
-    const float dy = velocity.y * dt;
+    float dx = _velocity.x * dt;
+    const float dy = _velocity.y * dt;
     // Facing left the object drifts on while its speed decays; facing right it stops at once.
-    if (headingState == LEFT) {
+    if (_headingState == LEFT) {
         dx = -dx;
-    } else if (movementState == STOP) {
+    } else if (_movementState == STOP) {
         dx = 0;
     }
     return {dx, dy};
@@ -75,8 +75,8 @@ engine::Vec2 GameObject::stepOffset(float dt) const {
 
 void GameObject::addDirection(float dt) {
     const engine::Vec2 step = stepOffset(dt);
-    if (onGround) lastGroundPosition = getPosition() - step;
-    desiredPosition = getPosition() + step;
+    if (_onGround) _lastGroundPosition = getPosition() - step;
+    _desiredPosition = getPosition() + step;
 }
 
 bool GameObject::isWithinOneScreen(const engine::Vec2& p) const {
@@ -91,12 +91,12 @@ void GameObject::belowCollisionCallback(const CollisionTile&, const engine::Rect
 
 void GameObject::leftCollisionCallback(const CollisionTile&, const engine::Rect&) {
     setObstacle(OBSTACLE_LEFT);
-    if (desiredPosition.x < getPositionX()) desiredPosition.x = getPositionX();
+    if (_desiredPosition.x < getPositionX()) _desiredPosition.x = getPositionX();
 }
 
 void GameObject::rightCollisionCallback(const CollisionTile&, const engine::Rect&) {
     setObstacle(OBSTACLE_RIGHT);
-    if (desiredPosition.x > getPositionX()) desiredPosition.x = getPositionX();
+    if (_desiredPosition.x > getPositionX()) _desiredPosition.x = getPositionX();
 }
 
 void GameObject::defaultCollisionCallback(const CollisionTile&, const engine::Rect&) {}
@@ -104,47 +104,47 @@ void GameObject::defaultCollisionCallback(const CollisionTile&, const engine::Re
 void GameObject::simpleCollisionCallback() {}
 
 bool GameObject::decreaseLife() {
-    setLife(life - 1);
-    if (life < 1) return false;
+    setLife(_life - 1);
+    if (_life < 1) return false;
     showHitAnimation();
     return true;
 }
 
 bool GameObject::increaseLife() { return false; }
 
-bool GameObject::playerCollision() { return isVisible() && !disabled; }
+bool GameObject::playerCollision() { return isVisible() && !_disabled; }
 
-bool GameObject::tileCollision() { return isVisible() && !disabled && !sleeping; }
+bool GameObject::tileCollision() { return isVisible() && !_disabled && !_sleeping; }
 
 void GameObject::wakeUp() {}
 
 void GameObject::goToSleep() {}
 
 void GameObject::takeOver(const std::string& frameName, const AnimationMap& animationMap) {
-    type = frameName;
-    animations = animationMap;
+    _type = frameName;
+    _animations = animationMap;
 }
 
 void GameObject::takeOverMotion(const CharacterDef& def) {
-    xSpeed = def.xSpeed;
-    ySpeed = def.ySpeed;
-    flipAnimationX = def.flipAnimationX;
+    _xSpeed = def.xSpeed;
+    _ySpeed = def.ySpeed;
+    _flipAnimationX = def.flipAnimationX;
 }
 
 void GameObject::describeMotion(CharacterDef& def) const {
-    def.frame = type;
-    def.xSpeed = xSpeed;
-    def.ySpeed = ySpeed;
-    def.flipAnimationX = flipAnimationX;
+    def.frame = _type;
+    def.xSpeed = _xSpeed;
+    def.ySpeed = _ySpeed;
+    def.flipAnimationX = _flipAnimationX;
 }
 
 void GameObject::finishClone(LevelContext* level, bool bulletsAreFriends) {
-    for (const std::string& name : bulletTypes) addAmmo(name, level, bulletsAreFriends);
-    levelContext = level;
+    for (const std::string& name : _bulletTypes) addAmmo(name, level, bulletsAreFriends);
+    _levelContext = level;
 }
 
 bool GameObject::sleepCheck() {
-    if (sleeping) {
+    if (_sleeping) {
         wakeUp();
     } else {
         goToSleep();
@@ -153,29 +153,29 @@ bool GameObject::sleepCheck() {
 }
 
 void GameObject::sleepWithBullets(bool value) {
-    for (Bullet* bullet : ammoVector) bullet->setSleeping(value);
+    for (Bullet* bullet : _ammoVector) bullet->setSleeping(value);
     setSleeping(value);
 }
 
 void GameObject::wakeUpNearPlayer() {
-    if (levelContext != nullptr && isWithinOneScreen(levelContext->getPlayerPosition()))
+    if (_levelContext != nullptr && isWithinOneScreen(_levelContext->getPlayerPosition()))
         sleepWithBullets(false);
 }
 
 void GameObject::goToSleepFarFromPlayer() {
-    if (levelContext != nullptr && !isWithinOneScreen(levelContext->getPlayerPosition()))
+    if (_levelContext != nullptr && !isWithinOneScreen(_levelContext->getPlayerPosition()))
         sleepWithBullets(true);
 }
 
 void GameObject::stopUnderCeiling(const engine::Rect& overlap) {
-    desiredPosition.y -= overlap.size.height;
-    velocity.y = 0;
+    _desiredPosition.y -= overlap.size.height;
+    _velocity.y = 0;
 }
 
 void GameObject::landWhileFalling(const engine::Rect& overlap) {
-    if (desiredPosition.y >= getPositionY()) return;  // rising through a floor cell is not corrected
-    desiredPosition.y += overlap.size.height;
-    velocity.y = 0;
+    if (_desiredPosition.y >= getPositionY()) return;  // rising through a floor cell is not corrected
+    _desiredPosition.y += overlap.size.height;
+    _velocity.y = 0;
     setOnGround(true);
-    jumpState = jumpState != NO_JUMP ? LANDED : NO_JUMP;
+    _jumpState = _jumpState != NO_JUMP ? LANDED : NO_JUMP;
 }

@@ -17,8 +17,8 @@ class LevelContext;
 // and only then moves the node. Timers count frames; visual timing is done by actions.
 //
 // Ownership: objects are engine nodes owned by their parent; prototypes are retained by
-// GameConfig. `levelContext` and the bullets of `ammoVector` are not owned (the bullets are nodes of
-// the level's object layer).
+// Prototypes. `_levelContext` and the bullets of `_ammoVector` are not owned (the bullets are
+// nodes of the level's object layer).
 class GameObject : public engine::Sprite {
 public:
     enum JumpStateEnum : int32_t {
@@ -62,45 +62,45 @@ public:
     virtual void goToSleep();
     virtual void addAmmo(const std::string& bulletType, LevelContext* level, bool isFriend);
 
-    virtual JumpStateEnum getJumpState() const { return jumpState; }
-    virtual void setJumpState(JumpStateEnum value) { jumpState = value; }
-    virtual MovementStateEnum getMovementState() const { return movementState; }
-    virtual void setMovementState(MovementStateEnum value) { movementState = value; }
-    virtual engine::Vec2 getLastGroundPosition() const { return lastGroundPosition; }
-    virtual engine::Vec2 getDesiredPosition() const { return desiredPosition; }
-    virtual void setDesiredPosition(const engine::Vec2& value) { desiredPosition = value; }
-    virtual engine::Vec2 getVelocity() const { return velocity; }
-    virtual void setVelocity(const engine::Vec2& value) { velocity = value; }
-    virtual std::vector<Bullet*> getAmmoVector() const { return ammoVector; }
-    virtual ObstacleStateEnum getObstacle() const { return obstacle; }
-    virtual bool getOnGround() const { return onGround; }
-    virtual void setOnGround(bool value) { onGround = value; }
-    virtual bool getCanAttack() const { return canAttack; }
-    virtual void setCanAttack(bool value) { canAttack = value; }
-    virtual std::string getType() const { return type; }
-    virtual bool getDisabled() const { return disabled; }
-    virtual void setDisabled(bool value) { disabled = value; }
-    virtual bool getSleeping() const { return sleeping; }
-    virtual void setSleeping(bool value) { sleeping = value; }
-    virtual bool getFlipAnimationX() const { return flipAnimationX; }
-    virtual void setFlipAnimationX(bool value) { flipAnimationX = value; }
-    virtual float getXSpeed() const { return xSpeed; }
-    virtual void setXSpeed(float value) { xSpeed = value; }
-    virtual float getYSpeed() const { return ySpeed; }
-    virtual void setYSpeed(float value) { ySpeed = value; }
-    virtual std::vector<std::string> getBulletTypes() const { return bulletTypes; }
-    virtual void setBulletTypes(const std::vector<std::string>& value) { bulletTypes = value; }
-    virtual HeadingStateEnum getHeadingState() const { return headingState; }
-    virtual void setHeadingState(HeadingStateEnum value) { headingState = value; }
-    virtual bool getCanJump() const { return canJump; }
-    virtual void setCanJump(bool value) { canJump = value; }
-    virtual bool getGravity() const { return gravity; }
-    virtual void setGravity(bool value) { gravity = value; }
-    virtual int32_t getLife() const { return life; }
-    virtual void setLife(int32_t value) { life = value; }
+    virtual JumpStateEnum getJumpState() const { return _jumpState; }
+    virtual void setJumpState(JumpStateEnum value) { _jumpState = value; }
+    virtual MovementStateEnum getMovementState() const { return _movementState; }
+    virtual void setMovementState(MovementStateEnum value) { _movementState = value; }
+    virtual engine::Vec2 getLastGroundPosition() const { return _lastGroundPosition; }
+    virtual engine::Vec2 getDesiredPosition() const { return _desiredPosition; }
+    virtual void setDesiredPosition(const engine::Vec2& value) { _desiredPosition = value; }
+    virtual engine::Vec2 getVelocity() const { return _velocity; }
+    virtual void setVelocity(const engine::Vec2& value) { _velocity = value; }
+    virtual std::vector<Bullet*> getAmmoVector() const { return _ammoVector; }
+    virtual ObstacleStateEnum getObstacle() const { return _obstacle; }
+    virtual bool getOnGround() const { return _onGround; }
+    virtual void setOnGround(bool value) { _onGround = value; }
+    virtual bool getCanAttack() const { return _canAttack; }
+    virtual void setCanAttack(bool value) { _canAttack = value; }
+    virtual std::string getType() const { return _type; }
+    virtual bool getDisabled() const { return _disabled; }
+    virtual void setDisabled(bool value) { _disabled = value; }
+    virtual bool getSleeping() const { return _sleeping; }
+    virtual void setSleeping(bool value) { _sleeping = value; }
+    virtual bool getFlipAnimationX() const { return _flipAnimationX; }
+    virtual void setFlipAnimationX(bool value) { _flipAnimationX = value; }
+    virtual float getXSpeed() const { return _xSpeed; }
+    virtual void setXSpeed(float value) { _xSpeed = value; }
+    virtual float getYSpeed() const { return _ySpeed; }
+    virtual void setYSpeed(float value) { _ySpeed = value; }
+    virtual std::vector<std::string> getBulletTypes() const { return _bulletTypes; }
+    virtual void setBulletTypes(const std::vector<std::string>& value) { _bulletTypes = value; }
+    virtual HeadingStateEnum getHeadingState() const { return _headingState; }
+    virtual void setHeadingState(HeadingStateEnum value) { _headingState = value; }
+    virtual bool getCanJump() const { return _canJump; }
+    virtual void setCanJump(bool value) { _canJump = value; }
+    virtual bool getGravity() const { return _gravity; }
+    virtual void setGravity(bool value) { _gravity = value; }
+    virtual int32_t getLife() const { return _life; }
+    virtual void setLife(int32_t value) { _life = value; }
 
     // The animation map the object plays (a copy), for tests and the content check.
-    AnimationMap getAnimations() const { return animations; }
+    AnimationMap getAnimations() const { return _animations; }
 
     void addJump();
     void addXMovement(float dt);
@@ -152,26 +152,26 @@ protected:
     void stopUnderCeiling(const engine::Rect& overlap);
     void landWhileFalling(const engine::Rect& overlap);
 
-    JumpStateEnum jumpState = NO_JUMP;
-    MovementStateEnum movementState = STOP;
-    engine::Vec2 lastGroundPosition;
-    engine::Vec2 desiredPosition;
-    engine::Vec2 velocity;
-    std::vector<Bullet*> ammoVector;
-    ObstacleStateEnum obstacle = NO_OBSTACLE;
-    bool onGround = false;
-    bool canAttack = false;
-    std::string type;
-    bool disabled = false;
-    bool sleeping = true;
-    bool flipAnimationX = false;
-    float xSpeed = 0;
-    float ySpeed = 0;
-    std::vector<std::string> bulletTypes;
-    AnimationMap animations;
-    LevelContext* levelContext = nullptr;
-    HeadingStateEnum headingState = LEFT;
-    bool canJump = false;
-    bool gravity = true;
-    int32_t life = 0;
+    JumpStateEnum _jumpState = NO_JUMP;
+    MovementStateEnum _movementState = STOP;
+    engine::Vec2 _lastGroundPosition;
+    engine::Vec2 _desiredPosition;
+    engine::Vec2 _velocity;
+    std::vector<Bullet*> _ammoVector;
+    ObstacleStateEnum _obstacle = NO_OBSTACLE;
+    bool _onGround = false;
+    bool _canAttack = false;
+    std::string _type;
+    bool _disabled = false;
+    bool _sleeping = true;
+    bool _flipAnimationX = false;
+    float _xSpeed = 0;
+    float _ySpeed = 0;
+    std::vector<std::string> _bulletTypes;
+    AnimationMap _animations;
+    LevelContext* _levelContext = nullptr;
+    HeadingStateEnum _headingState = LEFT;
+    bool _canJump = false;
+    bool _gravity = true;
+    int32_t _life = 0;
 };

@@ -13,8 +13,8 @@ void GameObject::removeObject() {
 }
 
 void GameObject::removeAmmo() {
-    for (Bullet* bullet : ammoVector) bullet->removeFromParent();
-    ammoVector.clear();
+    for (Bullet* bullet : _ammoVector) bullet->removeFromParent();
+    _ammoVector.clear();
 }
 
 void GameObject::showDestroyAnimationAndRemove() {
@@ -43,7 +43,7 @@ void GameObject::addAmmo(const std::string& bulletType, LevelContext* level, boo
     if (bullet == nullptr) return;
     bullet->setVisible(false);
     bullet->setIsFriend(isFriend);
-    ammoVector.push_back(bullet);
+    _ammoVector.push_back(bullet);
 }
 
 void GameObject::shootBullet(Bullet* bullet, HeadingStateEnum heading) {

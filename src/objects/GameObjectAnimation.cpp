@@ -2,33 +2,33 @@
 #include "objects/GameObject.h"
 
 void GameObject::setAnimation() {
-    const bool right = headingState != LEFT;
-    if (!onGround && gravity) {
-        const bool falling = desiredPosition.y < getPositionY();
-        const bool rising = desiredPosition.y > getPositionY();
-        if (falling && (canJump || getCanAttack())) {
+    const bool right = _headingState != LEFT;
+    if (!_onGround && _gravity) {
+        const bool falling = _desiredPosition.y < getPositionY();
+        const bool rising = _desiredPosition.y > getPositionY();
+        if (falling && (_canJump || getCanAttack())) {
             if (right) {
-                checkAndStartAnimation(AnimationHelper::JUMP_RIGHT_DOWN, flipAnimationX);
+                checkAndStartAnimation(AnimationHelper::JUMP_RIGHT_DOWN, _flipAnimationX);
             } else {
                 checkAndStartAnimation(AnimationHelper::JUMP_LEFT_DOWN, false);
             }
         } else if (rising) {
             if (right) {
-                checkAndStartAnimation(AnimationHelper::JUMP_RIGHT_UP, flipAnimationX);
+                checkAndStartAnimation(AnimationHelper::JUMP_RIGHT_UP, _flipAnimationX);
             } else {
                 checkAndStartAnimation(AnimationHelper::JUMP_LEFT_UP, false);
             }
         }
         return;  // falling without jump or attack, or level: the running animation stays
     }
-    if (movementState == STOP) {
+    if (_movementState == STOP) {
         if (right) {
-            checkAndStartAnimation(AnimationHelper::IDLE_RIGHT, flipAnimationX);
+            checkAndStartAnimation(AnimationHelper::IDLE_RIGHT, _flipAnimationX);
         } else {
             checkAndStartAnimation(AnimationHelper::IDLE_LEFT, false);
         }
-    } else if (headingState == RIGHT) {
-        checkAndStartAnimation(AnimationHelper::WALK_RIGHT, flipAnimationX);
+    } else if (_headingState == RIGHT) {
+        checkAndStartAnimation(AnimationHelper::WALK_RIGHT, _flipAnimationX);
     } else {
         checkAndStartAnimation(AnimationHelper::WALK_LEFT, false);
     }
@@ -38,7 +38,7 @@ void GameObject::checkAndStartAnimation(AnimationTagEnum tag, bool flip) {
     if (getActionByTag(tag) != nullptr) return;  // a running animation is never restarted
     stopAllMovmentAnimations();
     if (flip) setFlippedX(true);
-    engine::Action* action = AnimationHelper::getActionForTag(animations[tag]);
+    engine::Action* action = AnimationHelper::getActionForTag(_animations[tag]);
     if (action == nullptr) return;
     action->setTag(tag);
     runAction(action);
@@ -49,11 +49,13 @@ void GameObject::stopAllMovmentAnimations() {
     for (int tag = AnimationHelper::firstTag; tag <= AnimationHelper::lastTag; ++tag) stopActionByTag(tag);
 }
 
-void GameObject::startIdleAnimation() { checkAndStartAnimation(AnimationHelper::IDLE_RIGHT, flipAnimationX); }
+void GameObject::startIdleAnimation() {
+    checkAndStartAnimation(AnimationHelper::IDLE_RIGHT, _flipAnimationX);
+}
 
 void GameObject::showHitAnimation() {
-    if (headingState != LEFT) {
-        checkAndStartAnimation(AnimationHelper::HIT_RIGHT, flipAnimationX);
+    if (_headingState != LEFT) {
+        checkAndStartAnimation(AnimationHelper::HIT_RIGHT, _flipAnimationX);
     } else {
         checkAndStartAnimation(AnimationHelper::HIT_LEFT, false);
     }

@@ -24,21 +24,21 @@ public:
     bool increaseLife() override;
     bool tileCollision() override;
 
-    virtual std::string getAdditionalButton() const { return additionalButton; }
+    virtual std::string getAdditionalButton() const { return _additionalButton; }
     virtual void setAdditionalButton(const std::string& value);
     // What the additional button names.
-    ExtraActionEnum getExtraAction() const { return extraAction; }
-    virtual bool getCanKillByJump() const { return canKillByJump; }
-    virtual int32_t getHit() const { return hit; }
-    virtual void setHit(int32_t value) { hit = value; }
+    ExtraActionEnum getExtraAction() const { return _extraAction; }
+    virtual bool getCanKillByJump() const { return _canKillByJump; }
+    virtual int32_t getHit() const { return _hit; }
+    virtual void setHit(int32_t value) { _hit = value; }
 
-    int32_t getId() const { return id; }
-    std::string getUpgrade() const { return upgrade; }
-    bool canShoot() const { return !ammoVector.empty(); }
-    bool isAttacking() const { return attackCounter > 0; }
-    void resetJumpState() { jumpState = NO_JUMP; }
-    int32_t getAttackCounter() const { return attackCounter; }
-    int32_t getShootCooldown() const { return shootCooldown; }
+    int32_t getId() const { return _id; }
+    std::string getUpgrade() const { return _upgrade; }
+    bool canShoot() const { return !_ammoVector.empty(); }
+    bool isAttacking() const { return _attackCounter > 0; }
+    void resetJumpState() { _jumpState = NO_JUMP; }
+    int32_t getAttackCounter() const { return _attackCounter; }
+    int32_t getShootCooldown() const { return _shootCooldown; }
 
     void attack();
     void prepareToShoot();
@@ -59,12 +59,12 @@ protected:
     void updateBullets();
     void landOnFloor(const engine::Rect& overlap);
 
-    std::string upgrade;
-    std::string additionalButton;
-    ExtraActionEnum extraAction = ExtraActionEnum::NONE;
-    bool canKillByJump = false;
-    int32_t hit = 0;
-    int32_t attackCounter = -10;
-    int32_t id = 0;
-    int32_t shootCooldown = 0;
+    std::string _upgrade;
+    std::string _additionalButton;
+    ExtraActionEnum _extraAction = ExtraActionEnum::NONE;
+    bool _canKillByJump = false;
+    int32_t _hit = 0;
+    int32_t _attackCounter = -10;
+    int32_t _id = 0;
+    int32_t _shootCooldown = 0;
 };

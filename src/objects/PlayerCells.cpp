@@ -17,16 +17,16 @@ void Player::aboveCollisionCallback(const CollisionTile& tile, const engine::Rec
 
 void Player::belowCollisionCallback(const CollisionTile& tile, const engine::Rect& overlap) {
     setObstacle(NO_OBSTACLE);
-    if (jumpState != DIVE || onGround) {
+    if (_jumpState != DIVE || _onGround) {
         landWhileFalling(overlap);
         return;
     }
-    if (levelContext != nullptr) levelContext->showCrashCloud();
+    if (_levelContext != nullptr) _levelContext->showCrashCloud();
     if (checkInteractionObjectCollision(tile.rect.origin, tile.tileCoordinate)) return;
     if (!canBreakFloor()) return;
-    desiredPosition.y += overlap.size.height;
-    velocity.y = 0;
-    jumpState = NO_JUMP;  // the dive ends on solid floor
+    _desiredPosition.y += overlap.size.height;
+    _velocity.y = 0;
+    _jumpState = NO_JUMP;  // the dive ends on solid floor
 }
 
 void Player::defaultCollisionCallback(const CollisionTile& tile, const engine::Rect& overlap) {
@@ -34,14 +34,14 @@ void Player::defaultCollisionCallback(const CollisionTile& tile, const engine::R
     if (overlap.size.height <= overlap.size.width || overlap.size.height <= tile.rect.size.height * 0.5f)
         return;
     const bool onTheLeft = tile.index == TileHelper::tileTopLeft || tile.index == TileHelper::tileBottomLeft;
-    desiredPosition.x += onTheLeft ? overlap.size.width : -overlap.size.width;
+    _desiredPosition.x += onTheLeft ? overlap.size.width : -overlap.size.width;
 }
 
-bool Player::canBreakFloor() const { return extraAction == ExtraActionEnum::DOWN; }
+bool Player::canBreakFloor() const { return _extraAction == ExtraActionEnum::DOWN; }
 
 bool Player::checkInteractionObjectCollision(const engine::Vec2& origin, const engine::Vec2& cell) {
-    if (levelContext == nullptr || levelContext->getTileMap() == nullptr) return false;
-    engine::TileMap* map = levelContext->getTileMap();
+    if (_levelContext == nullptr || _levelContext->getTileMap() == nullptr) return false;
+    engine::TileMap* map = _levelContext->getTileMap();
     const Constants& names = Constants::getInstance();
     const engine::TileMapLayer* layer = map->getLayer(names.tileLayerName);
     const engine::TileMapObjectGroup* group = map->getObjectGroup(names.interactionObjectsName);
@@ -62,9 +62,9 @@ bool Player::checkInteractionObjectCollision(const engine::Vec2& origin, const e
 }
 
 void Player::destroyBlock(const engine::Vec2& origin, const engine::Vec2& cell) {
-    engine::TileMap* map = levelContext->getTileMap();
+    engine::TileMap* map = _levelContext->getTileMap();
     Bullet* prototype = Prototypes::getInstance().getBulletObject("bullet");
-    Bullet* blast = prototype != nullptr ? prototype->clone(levelContext) : nullptr;
+    Bullet* blast = prototype != nullptr ? prototype->clone(_levelContext) : nullptr;
     if (blast != nullptr) {
         blast->setIsFriend(true);
         blast->setPosition(origin);
@@ -75,5 +75,5 @@ void Player::destroyBlock(const engine::Vec2& origin, const engine::Vec2& cell) 
         blast->collisionShoot();
     }
     map->getLayer(Constants::getInstance().tileLayerName)->removeTileAt(cell);
-    if (blast != nullptr) levelContext->explodeGameObject(blast);
+    if (blast != nullptr) _levelContext->explodeGameObject(blast);
 }

@@ -15,57 +15,57 @@ Upgrade* Upgrade::create(const UpgradeDef& def, const AnimationMap& animations) 
     Upgrade* upgrade = createWithSpriteFrameName(def.frame);
     if (upgrade == nullptr) return nullptr;
     upgrade->takeOver(def.frame, animations);
-    upgrade->actions = def.actions;
+    upgrade->_actions = def.actions;
     upgrade->startIdleAnimation();
     return upgrade;
 }
 
 Upgrade* Upgrade::clone(LevelContext* level) const {
     UpgradeDef def;
-    def.frame = type;
-    def.actions = actions;
-    Upgrade* upgrade = create(def, animations);
-    if (upgrade != nullptr) upgrade->levelContext = level;
+    def.frame = _type;
+    def.actions = _actions;
+    Upgrade* upgrade = create(def, _animations);
+    if (upgrade != nullptr) upgrade->_levelContext = level;
     return upgrade;
 }
 
 void Upgrade::update(float) {
-    onGround = true;
-    desiredPosition = getPosition();
+    _onGround = true;
+    _desiredPosition = getPosition();
     playerCollision();
 }
 
 bool Upgrade::playerCollision() {
-    if (!GameObject::playerCollision() || levelContext == nullptr || levelContext->getPlayer() == nullptr)
+    if (!GameObject::playerCollision() || _levelContext == nullptr || _levelContext->getPlayer() == nullptr)
         return false;
-    Player* player = levelContext->getPlayer();
+    Player* player = _levelContext->getPlayer();
     if (!Utility::getBoundingBox(player).intersectsRect(Utility::getBoundingBox(this))) return false;
-    if (actions.life >= 1) {
+    if (_actions.life >= 1) {
         // At full life the upgrade stays for later.
         if (player->getLife() == GameConfig::getInstance().getGameplayConfig().player_life) return true;
         collect();
-        levelContext->increaseLife();
+        _levelContext->increaseLife();
         playAudio();
         return true;
     }
-    if (actions.money >= 1) {
+    if (_actions.money >= 1) {
         collect();
-        levelContext->increaseMoney();
+        _levelContext->increaseMoney();
         playAudio();
         return true;
     }
-    if (actions.gameover) {
-        levelContext->gameOverCallback(true);
+    if (_actions.gameover) {
+        _levelContext->gameOverCallback(true);
         return true;
     }
-    if (actions.playerId >= 1) return applyFigureChange();
+    if (_actions.playerId >= 1) return applyFigureChange();
     return false;
 }
 
 bool Upgrade::applyFigureChange() {
-    if (levelContext->getPlayer()->getId() == actions.playerId) return true;
+    if (_levelContext->getPlayer()->getId() == _actions.playerId) return true;
     collect();
-    levelContext->upgradePlayer(actions.playerId);
+    _levelContext->upgradePlayer(_actions.playerId);
     playAudio();
     return true;
 }
@@ -78,7 +78,7 @@ void Upgrade::collect() {
 }
 
 void Upgrade::playAudio() const {
-    if (!actions.audio.empty()) AudioPlayer::playFx(actions.audio);
+    if (!_actions.audio.empty()) AudioPlayer::playFx(_actions.audio);
 }
 
 void Upgrade::setObstacle(ObstacleStateEnum) {}

@@ -20,7 +20,7 @@ public:
     void wakeUp() override;
     void goToSleep() override;
 
-    UpgradeActions getActions() const { return actions; }
+    UpgradeActions getActions() const { return _actions; }
 
 protected:
     Upgrade() = default;
@@ -29,5 +29,5 @@ protected:
     void playAudio() const;
     bool applyFigureChange();
 
-    UpgradeActions actions;
+    UpgradeActions _actions;
 };

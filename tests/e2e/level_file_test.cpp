@@ -83,3 +83,38 @@ TEST(LevelFile, AMapThatDoesNotLoadNamesTheFile) {
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find("broken.tmx: "), std::string::npos) << run.output;
 }
+
+namespace {
+
+// Width and height from a PNG's header.
+std::pair<int, int> pngSize(const std::string& bytes) {
+    auto word = [&](size_t at) {
+        return int(uint8_t(bytes[at])) << 24 | int(uint8_t(bytes[at + 1])) << 16 | int(uint8_t(bytes[at + 2])) << 8 |
+               int(uint8_t(bytes[at + 3]));
+    };
+    return bytes.size() < 24 ? std::pair{0, 0} : std::pair{word(16), word(20)};
+}
+
+}  // namespace
+
+TEST(LevelFile, APreviewDrawsTheWholeLevelTheSameFromTheCatalogueAndFromItsSource) {
+    testing_support::TempDir data;
+    auto preview = [&](const std::vector<std::string>& level, const std::string& out) {
+        std::vector<std::string> arguments = {"--resources", LEAPLING_RESOURCES, "--data-dir", data.path().string(),
+                                              "--window", "480x270", "--preview", data.file(out)};
+        arguments.insert(arguments.end(), level.begin(), level.end());
+        return testing_support::runLeapling(arguments);
+    };
+    const auto shipped = preview({"--level", "1:0"}, "shipped.png");
+    ASSERT_EQ(shipped.exitCode, 0) << shipped.output;
+    const auto fromFile = preview({"--level-file", source + "level_2_1.tmx"}, "file.png");
+    ASSERT_EQ(fromFile.exitCode, 0) << fromFile.output;
+    const std::string picture = testing_support::readFile(data.file("shipped.png"));
+    // 76 x 12 cells of the small folder's 32 pixels, in the world the map names.
+    EXPECT_EQ(pngSize(picture), (std::pair{76 * 32, 12 * 32}));
+    EXPECT_TRUE(picture == testing_support::readFile(data.file("file.png")));
+
+    const auto none = testing_support::runLeapling({"--preview", data.file("none.png")});
+    EXPECT_EQ(none.exitCode, 2) << none.output;
+    EXPECT_NE(none.output.find("--preview draws a level"), std::string::npos) << none.output;
+}

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "engine/base/Log.h"
+#include "engine/platform/DataHome.h"
 #include "platform/SettingsDatabase.h"
 #include "platform/SqliteStatement.h"
 
@@ -30,15 +31,6 @@ struct Global {
 Global& global() {
     static Global instance;
     return instance;
-}
-
-// SDL 2.26 takes an empty XDG_DATA_HOME for a folder at the file-system root, and a relative one
-// for a folder below wherever the game was started; the XDG rules say to ignore both.
-void ignoreUnusableXdgDataHome() {
-#if defined(__linux__) && !defined(__ANDROID__)
-    const char* value = std::getenv("XDG_DATA_HOME");
-    if (value && value[0] != '/') unsetenv("XDG_DATA_HOME");
-#endif
 }
 
 }  // namespace
@@ -202,7 +194,10 @@ void SettingsStore::setPath(const std::string& file) {
 }
 
 std::string SettingsStore::defaultPath() {
-    ignoreUnusableXdgDataHome();
+    if (const std::string problem = dataHomeProblem(); !problem.empty()) {
+        log("settings", "no folder for saved progress, progress is not kept: " + problem);
+        return "";
+    }
     char* folder = SDL_GetPrefPath("leapling", "leapling");
     if (!folder) {
         log("settings", std::string("no folder for saved progress, progress is not kept: ") + SDL_GetError());

@@ -4,9 +4,13 @@
 #include "engine/platform/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/TileMap.h"
+#include "engine/assets/Texture.h"
 #include "game/level/LevelHarness.h"
 #include "level/GameScene.h"
 #include "level/LevelFile.h"
+#include "level/LevelPreview.h"
 #include "level/MapWatch.h"
 #include "objects/Enemy.h"
 #include "objects/Player.h"
@@ -139,4 +143,37 @@ TEST_F(LevelFileTest, ALostLevelSavesNothingAndPlaysTheFileAgain) {
     step(90);
     ASSERT_NE(running(), first);
     EXPECT_EQ(scene->getOutcome(), GameScene::OutcomeEnum::PLAYING);
+}
+
+TEST_F(LevelFileTest, APictureOfTheLevelHasEveryTileAndObjectWhereTheLevelDrawsIt) {
+    GameScene* level = play();
+    ASSERT_NE(level, nullptr);
+    const LevelPicture picture = pictureOfLevel(*level);
+    ASSERT_EQ(picture.width, 30 * 32);
+    ASSERT_EQ(picture.height, 10 * 32);
+    // The picture's pixel at a point of the level (y up from the map's bottom) against the texel
+    // the sprite there shows.
+    auto pixelAt = [&](float x, float y) {
+        return picture.pixels[size_t(picture.height - 1 - int(y)) * picture.width + size_t(x)];
+    };
+    auto texelOf = [](const engine::Sprite& sprite, float u, float v) {
+        const engine::Rect r = sprite.getTextureRect();
+        const auto* texture = sprite.getTexture();
+        const int tx = int(r.origin.x + u * r.size.width), ty = int(r.origin.y + (1 - v) * r.size.height);
+        return texture->getPixels()[size_t(ty) * texture->getPixelsWide() + tx];
+    };
+    // The floor along the bottom row, drawn from the bottom row of cells up.
+    const engine::Sprite* floor = level->getTileMap()->getLayer("tileLayer")->getTileAt(engine::Vec2(5, 9));
+    ASSERT_NE(floor, nullptr);
+    EXPECT_EQ(pixelAt(5 * 32 + 8, 24), texelOf(*floor, 8 / 32.0f, 24 / 32.0f));
+    // Each object's sprite over its box, the player's and the coins' alike.
+    for (const auto& node : level->getGameObjectVector()) {
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(node.get());
+        if (sprite == nullptr || !sprite->isVisible()) continue;
+        const engine::Rect box = sprite->getBoundingBox();
+        for (float u : {0.3f, 0.5f, 0.7f}) {
+            const uint32_t texel = texelOf(*sprite, sprite->isFlippedX() ? 1 - u : u, 0.5f);
+            if ((texel >> 24) == 255) EXPECT_EQ(pixelAt(box.origin.x + u * box.size.width, box.getMidY()), texel);
+        }
+    }
 }
