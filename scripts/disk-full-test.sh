@@ -10,7 +10,8 @@ build=${1:-$root/build/test}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 gcc -shared -fPIC -O1 -o "$work/store_faults.so" "$root/scripts/faults/store_faults.c" -ldl
-export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0
+# The preloaded library comes before the sanitizer runtime.
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=1:verify_asan_link_order=0
 data=$work/data
 
 play() {  # play LEVEL(w_l) REPORT [env...]; the log goes to REPORT.log

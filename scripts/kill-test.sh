@@ -13,8 +13,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 gcc -shared -fPIC -O1 -o "$work/store_faults.so" "$root/scripts/faults/store_faults.c" -ldl
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-# A preloaded library comes before the sanitizer runtime; the kills are no leaks.
-export ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0
+# The preloaded library comes before the sanitizer runtime. Leaks are looked for in every run
+# that ends; a killed one never gets to.
+export ASAN_OPTIONS=detect_leaks=1:verify_asan_link_order=0
 data=$work/data
 mkdir -p "$data"
 RANDOM=${3:-20261224}

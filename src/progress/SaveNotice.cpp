@@ -4,7 +4,6 @@
 #include <string>
 
 #include "config/Constants.h"
-#include "config/GameConfig.h"
 #include "config/Localization.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -50,17 +49,24 @@ void display(const std::string& text) {
     const engine::Size visible = director.getVisibleSize();
     const engine::Vec2 origin = director.getVisibleOrigin();
     const float size = static_cast<float>(std::max(12, Constants::getOffset() / 4));
+    // Light on the dark band, whatever colour the menus' texts have.
     engine::Label* label =
-        Utility::addLabel(text, Constants::getInstance().font1, size, GameConfig::getInstance().getTextColor());
+        Utility::addLabel(text, Constants::getInstance().font1, size, engine::Color4B(255, 255, 255, 255));
     if (label == nullptr) return;
-    const float height = label->getContentSize().height * 2;
+    // Wrapped, so a long sentence on a small screen stays on it.
+    label->setMaxLineWidth(0.9f * visible.width);
+    label->setAlignment(engine::TextHAlignment::CENTER);
+    const engine::Size box = label->getContentSize();
+    const float height = box.height + size;
+    // Side by side in a plain node: the band's black would tint a child.
+    engine::Node* notice = engine::Node::create();
     engine::LayerColor* band = engine::LayerColor::create(engine::Color4B(0, 0, 0, 200), visible.width, height);
-    band->setPosition(origin.x, origin.y + visible.height - height);
-    label->setPosition((visible.width - label->getContentSize().width) / 2, height / 4);
-    band->addChild(label);
-    band->runAction(engine::Sequence::create(
-        {engine::DelayTime::create(SHOWN_SECONDS), engine::Hide::create()}));
-    director.setOverlay(band);
+    notice->setPosition(origin.x, origin.y + visible.height - height);
+    label->setPosition((visible.width - box.width) / 2, size / 2);
+    notice->addChild(band);
+    notice->addChild(label);
+    notice->runAction(engine::Sequence::create({engine::DelayTime::create(SHOWN_SECONDS), engine::Hide::create()}));
+    director.setOverlay(notice);
 }
 
 }  // namespace

@@ -48,11 +48,14 @@ class FreshState : public testing::EmptyTestEventListener {
         engine::clearLoggedLines();
     }
     void OnTestEnd(const testing::TestInfo&) override {
-        engine::SettingsStore::setPath("");
+        // Closes the test's store before its folder goes; anything between tests or at exit
+        // still writes into a throwaway store.
+        engine::SettingsStore::setPath(_idle.file("settings.db"));
         _data.reset();
     }
 
     std::unique_ptr<testing_support::TempDir> _data;
+    testing_support::TempDir _idle;
 };
 
 const bool installed = [] {
