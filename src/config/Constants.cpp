@@ -43,27 +43,32 @@ Constants::Constants()
       fxOnButtonSprite(GameConfig::getInstance().getSprite("fx_on_button")),
       fxOffButtonSprite(GameConfig::getInstance().getSprite("fx_off_button")) {}
 
-namespace {
+void Constants::setTileSizeIdentifier(std::string identifier) {
+    tileSizeIdentifier = std::move(identifier);
+    folderWidth = 0;
+}
 
 // The width the unit is judged by. Once start-up has chosen an image folder it is that folder's
 // design width: a screen wider than the folder's aspect (fixed height) must keep the folder's
 // tile size, since its art is drawn for it; a 1024x600 screen with medium art got large units.
-float unitReferenceWidth() {
-    const std::string folder = Constants::getInstance().getTileSizeIdentifier();
-    if (!folder.empty()) {
+// The frame step asks for the unit many times per object, so the folder's entry is found once.
+float Constants::unitReferenceWidth() {
+    if (!tileSizeIdentifier.empty() && folderWidth <= 0) {
         for (const SpriteResolutionConfig& entry : GameConfig::getInstance().getSpriteResolutions())
-            if (entry.name == folder) return entry.size.width;
+            if (entry.name == tileSizeIdentifier) {
+                folderWidth = entry.size.width;
+                break;
+            }
     }
+    if (!tileSizeIdentifier.empty() && folderWidth > 0) return folderWidth;
     return engine::Director::getInstance().getVisibleSize().width;
 }
-
-}  // namespace
 
 int Constants::getOffset() {
     auto& director = engine::Director::getInstance();
     float scale = director.getContentScaleFactor();
     if (!(scale > 0)) scale = 1;  // a broken factor must not turn the unit into infinity
-    float width = unitReferenceWidth();
+    float width = getInstance().unitReferenceWidth();
     int unit = width <= 480 ? smallTileUnit : width <= 960 ? mediumTileUnit : largeTileUnit;
     return static_cast<int>(static_cast<float>(unit) / scale);
 }

@@ -18,10 +18,10 @@ public:
 
     virtual std::string getTileSizeIdentifier() const { return tileSizeIdentifier; }
     // Start-up sets the chosen resolution folder; maps are read from "img/" + identifier + "/".
-    virtual void setTileSizeIdentifier(std::string identifier) { tileSizeIdentifier = std::move(identifier); }
+    virtual void setTileSizeIdentifier(std::string identifier);
     // The tile unit: 32, 64 or 128 by the design width of the chosen image folder (the visible
-    // width in points while none is chosen), divided by the content scale factor. Evaluated
-    // afresh on every call.
+    // width in points while none is chosen), divided by the content scale factor. The folder's
+    // width is looked up once per folder; the rest is evaluated on every call.
     static int getOffset();
 
     // Fonts (file names).
@@ -105,5 +105,8 @@ public:
 private:
     Constants();
 
+    float unitReferenceWidth();
+
     std::string tileSizeIdentifier;
+    float folderWidth = 0;  // of the chosen folder's entry; 0 until looked up
 };

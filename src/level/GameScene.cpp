@@ -151,7 +151,4 @@ engine::Vec2 GameScene::getPlayerPosition() const {
     return player != nullptr ? player->getPosition() : engine::Vec2::ZERO;
 }
 
-std::vector<engine::RefPtr<engine::Node>> GameScene::getGameObjectVector() const {
-    const std::vector<engine::Node*>& children = gameLayer->getChildren();
-    return {children.begin(), children.end()};
-}
+ObjectSnapshot GameScene::getGameObjectVector() const { return ObjectSnapshot(snapshots, gameLayer->getChildren()); }

@@ -67,7 +67,7 @@ public:
     int getWorldID() const { return world; }
     // The children of the object layer, each retained while the copy lives, so removals during
     // the caller's loop are safe.
-    std::vector<engine::RefPtr<engine::Node>> getGameObjectVector() const override;
+    ObjectSnapshot getGameObjectVector() const override;
     void addGameObject(GameObject* object, const engine::Vec2& point);
 
     // The loop.
@@ -180,6 +180,7 @@ protected:
     engine::DrawNode* crashRectangle = nullptr;
     engine::Label* tutorialLabel = nullptr;
     engine::Node* gameLayer = nullptr;
+    mutable ObjectSnapshot::Pool snapshots;  // lists for getGameObjectVector, kept between frames
     engine::Sprite* puffSprite = nullptr;
     engine::Sprite* hitFlash = nullptr;
     engine::TileMap* tileMap = nullptr;

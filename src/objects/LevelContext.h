@@ -4,6 +4,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
+#include "objects/ObjectSnapshot.h"
 
 namespace engine {
 class Node;
@@ -20,8 +21,8 @@ public:
     virtual Player* getPlayer() const = 0;
     virtual engine::TileMap* getTileMap() const = 0;
     virtual engine::Vec2 getPlayerPosition() const = 0;
-    // The level's objects, each retained while the copy lives, so removals during a loop are safe.
-    virtual std::vector<engine::RefPtr<engine::Node>> getGameObjectVector() const = 0;
+    // The level's objects, each retained while the snapshot lives, so removals during a loop are safe.
+    virtual ObjectSnapshot getGameObjectVector() const = 0;
 
     virtual void playerHitByEnemyCallback() = 0;
     virtual void playerLost() = 0;

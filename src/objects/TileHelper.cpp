@@ -34,7 +34,7 @@ CollisionTile cellAt(const engine::Vec2& cell, const engine::TileMapLayer* layer
 }
 
 // Edge mode: a walker stops at a ledge or the map's side instead of resolving tiles this frame.
-bool stopAtEdge(GameObject* object, const std::vector<CollisionTile>& tiles, float mapWidth) {
+bool stopAtEdge(GameObject* object, const TileHelper::Neighbours& tiles, float mapWidth) {
     const engine::Vec2 d = object->getDesiredPosition();
     const float margin = 0.1f * static_cast<float>(Constants::getOffset());
     const engine::Rect& below = tiles[TileHelper::tileBelow].rect;
@@ -103,12 +103,12 @@ engine::Vec2 TileHelper::tileCoordinateForPosition(const engine::Vec2& position,
     return {column, row};
 }
 
-std::vector<CollisionTile> TileHelper::getSurroundingTilesAtPosition(const engine::Vec2& position,
-                                                                     const engine::TileMapLayer* layer,
-                                                                     const engine::Size& mapSize,
-                                                                     const engine::Size& tileSize) {
+TileHelper::Neighbours TileHelper::getSurroundingTilesAtPosition(const engine::Vec2& position,
+                                                                 const engine::TileMapLayer* layer,
+                                                                 const engine::Size& mapSize,
+                                                                 const engine::Size& tileSize) {
     const engine::Vec2 centre = tileCoordinateForPosition(position, mapSize, tileSize);
-    std::vector<CollisionTile> tiles(8);
+    Neighbours tiles;
     for (int i = 0; i < 9; ++i) {
         if (neighbourSlot[i] < 0) continue;
         const engine::Vec2 cell(centre.x + static_cast<float>(i % 3 - 1),
@@ -120,8 +120,7 @@ std::vector<CollisionTile> TileHelper::getSurroundingTilesAtPosition(const engin
 
 void TileHelper::collisionTile(GameObject* object, const engine::TileMapLayer* layer,
                                const engine::Size& mapSize, const engine::Size& tileSize, bool edgeMode) {
-    const std::vector<CollisionTile> tiles =
-        getSurroundingTilesAtPosition(object->getPosition(), layer, mapSize, tileSize);
+    const Neighbours tiles = getSurroundingTilesAtPosition(object->getPosition(), layer, mapSize, tileSize);
     const float mapWidth = mapSize.width * tileSize.width;
     if (edgeMode && stopAtEdge(object, tiles, mapWidth)) return;
     object->setOnGround(false);
@@ -141,8 +140,7 @@ void TileHelper::collisionTile(GameObject* object, const engine::TileMapLayer* l
 void TileHelper::simpleCollisionTile(GameObject* object, const engine::TileMapLayer* layer,
                                      const engine::Size& mapSize, const engine::Size& tileSize,
                                      float sizeFactor) {
-    const std::vector<CollisionTile> tiles =
-        getSurroundingTilesAtPosition(object->getPosition(), layer, mapSize, tileSize);
+    const Neighbours tiles = getSurroundingTilesAtPosition(object->getPosition(), layer, mapSize, tileSize);
     const engine::Size testSize(tileSize.width * sizeFactor, tileSize.height * sizeFactor);
     const engine::Rect box = object->getBoundingBox();
     for (const CollisionTile& tile : tiles) {

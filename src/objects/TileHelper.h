@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <array>
 
 #include "engine/base/Geometry.h"
 #include "objects/CollisionTile.h"
@@ -23,14 +23,13 @@ public:
     static constexpr int tileTopRight = 5;
     static constexpr int tileBottomLeft = 6;
     static constexpr int tileBottomRight = 7;
+    using Neighbours = std::array<CollisionTile, 8>;
 
     static engine::Vec2 tileCoordinateForPosition(const engine::Vec2& position, const engine::Size& mapSize,
                                                   const engine::Size& tileSize);
-    // Always eight cells, in the order of the constants above.
-    static std::vector<CollisionTile> getSurroundingTilesAtPosition(const engine::Vec2& position,
-                                                                    const engine::TileMapLayer* layer,
-                                                                    const engine::Size& mapSize,
-                                                                    const engine::Size& tileSize);
+    // The eight cells, in the order of the constants above.
+    static Neighbours getSurroundingTilesAtPosition(const engine::Vec2& position, const engine::TileMapLayer* layer,
+                                                    const engine::Size& mapSize, const engine::Size& tileSize);
     // Resolves every overlapping solid neighbour through the object's callbacks, keeps the
     // object inside the map horizontally, then moves the node to its desired position. Edge
     // mode stops walkers at ledges instead.

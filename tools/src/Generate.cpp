@@ -15,7 +15,6 @@
 #include "Level.h"
 #include "ObjectTypes.h"
 #include "Png.h"
-#include "Preview.h"
 #include "Sheet.h"
 #include "Sound.h"
 #include "Text.h"
@@ -68,7 +67,7 @@ void writeIcons(const ArtLibrary& art, const std::string& out) {
     }
 }
 
-void buildImages(const std::string& content, const std::string& out, const std::string& previews,
+void buildImages(const std::string& content, const std::string& out,
                  Generated& g) {
     ArtLibrary art;
     for (const auto& f : filesIn(content + "/backgrounds", ".txt")) readBackgrounds(f, art);
@@ -115,10 +114,6 @@ void buildImages(const std::string& content, const std::string& out, const std::
     }
     for (const auto& src : filesIn(content + "/levels", ".tmx")) {
         LevelMap map = readLevel(src, art, icons);
-        if (!previews.empty()) {
-            std::string sky = map.tileset == "tiles_world2" ? "bg2_sky.png" : "bg1_sky.png";
-            writeFile(previews + "/" + map.name + ".png", encodePng(levelPreview(map, art, frames, sky)));
-        }
         std::string file = map.name + ".tmx";
         g.maps.insert(file);
         for (const auto& o : map.gameObjects) g.mapObjects.push_back({file, o.name});
@@ -184,7 +179,7 @@ std::vector<std::string> generate(const GenerateOptions& o) {
         fs::remove_all(stage);
         fs::create_directories(stage);
         Generated g;
-        buildImages(o.content, stage.string(), o.previews, g);
+        buildImages(o.content, stage.string(), g);
         if (!o.imagesOnly) {
             copyFonts(o.content, stage.string(), g);
             copyJson(o.content, stage.string());

@@ -8,7 +8,6 @@ namespace contentgen {
 struct GenerateOptions {
     std::string content;
     std::string out;
-    std::string previews;     // when set, every level drawn whole into this folder too
     bool imagesOnly = false;  // images, maps and tile sets only: for quick looks at the art
 };
 

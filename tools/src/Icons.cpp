@@ -1,5 +1,9 @@
 #include "Icons.h"
 
+#include <rapidjson/document.h>
+
+#include <filesystem>
+
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -24,6 +28,27 @@ Image fitted(const Image& s) {
 }
 
 }  // namespace
+
+std::map<std::string, std::string> characterFrames(const std::string& jsonDir) {
+    std::map<std::string, std::string> out;
+    for (const char* kind : {"player", "enemy", "block", "bullet", "upgrade"}) {
+        const std::string file = jsonDir + "/characters/" + kind + ".json";
+        if (!std::filesystem::exists(file)) continue;
+        rapidjson::Document doc;
+        std::string text = readFile(file);
+        doc.Parse(text.c_str(), text.size());
+        if (!doc.IsObject()) continue;
+        for (auto& m : doc.GetObject()) {
+            auto a = m.value.FindMember("animations");
+            if (a == m.value.MemberEnd() || !a->value.IsObject()) continue;
+            auto idle = a->value.FindMember("idle_right");
+            if (idle == a->value.MemberEnd() || !idle->value.IsArray() || idle->value.Empty()) continue;
+            std::string name = std::string(kind) == "player" && out.count("player") == 0 ? "player" : m.name.GetString();
+            out[name] = idle->value[0].GetString();
+        }
+    }
+    return out;
+}
 
 std::vector<std::string> readIconList(const std::string& path) {
     std::vector<std::string> names;

@@ -13,6 +13,10 @@ namespace contentgen {
 constexpr const char* kIconTileset = "characters";
 constexpr const char* kHintIcon = "hint";
 
+// Character name -> the sprite frame it is created with (its first "idle_right" frame), read
+// from the character files under jsonDir; "player" is the first figure's.
+std::map<std::string, std::string> characterFrames(const std::string& jsonDir);
+
 // The names in tile id order; throws naming the file and line for a name listed twice.
 std::vector<std::string> readIconList(const std::string& path);
 

@@ -1,9 +1,9 @@
 // contentgen: builds the game's resources/ from the sources in content/.
 //
-//   contentgen --out DIR [--content DIR] [--images-only] [--previews DIR]
+//   contentgen --out DIR [--content DIR] [--images-only]
 //
 // --images-only skips sounds, fonts, texts and the checks: for quick looks at the art.
-// --previews DIR also draws every level whole into DIR (not part of the resources).
+// A picture of a whole level comes from the game: leapling --level W:L --preview OUT.png.
 // Everything is deterministic: the same sources give the same bytes.
 #include <iostream>
 #include <string>
@@ -13,7 +13,7 @@
 namespace {
 
 int usage() {
-    std::cerr << "usage: contentgen --out DIR [--content DIR] [--images-only] [--previews DIR]\n";
+    std::cerr << "usage: contentgen --out DIR [--content DIR] [--images-only]\n";
     return 2;
 }
 
@@ -28,8 +28,6 @@ int main(int argc, char** argv) {
             options.out = argv[++i];
         else if (a == "--images-only")
             options.imagesOnly = true;
-        else if (a == "--previews" && i + 1 < argc)
-            options.previews = argv[++i];
         else if (a == "--content" && i + 1 < argc)
             options.content = argv[++i];
         else

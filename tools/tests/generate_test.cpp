@@ -46,7 +46,7 @@ TEST(Generate, AFailedRunLeavesThePreviousOutputAsItWas) {
     dir.file("out/audio/jump.mp3", "the committed sound");
     const auto before = filesUnder(dir.path());
 
-    auto problems = generate({dir.path() + "/content", dir.path() + "/out/", "", false});
+    auto problems = generate({dir.path() + "/content", dir.path() + "/out/", false});
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_NE(problems[0].find("level_1_1.tmx: layer 'tileLayer', column 1 row 0: gid 7"), std::string::npos)
         << problems[0];
@@ -61,7 +61,7 @@ TEST(Generate, ASuccessfulRunReplacesTheFoldersItMakesWhole) {
     dir.file("out/img/small/gone.tmx", "a map whose source was removed");
     dir.file("out/audio/jump.mp3", "kept: an images-only run makes no sounds");
 
-    auto problems = generate({dir.path() + "/content", dir.path() + "/out", "", true});
+    auto problems = generate({dir.path() + "/content", dir.path() + "/out", true});
     ASSERT_EQ(problems, std::vector<std::string>{});
     auto files = filesUnder(dir.path() + "/out");
     EXPECT_EQ(std::count(files.begin(), files.end(), "img/small/gone.tmx"), 0);

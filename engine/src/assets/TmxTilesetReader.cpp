@@ -15,6 +15,11 @@ namespace {
 
 using tinyxml2::XMLElement;
 
+// Tiled writes paths relative to the file that names them, or absolute ones it cannot relate.
+std::string resolved(const std::string& directory, const std::string& source) {
+    return !source.empty() && source[0] == '/' ? source : directory + source;
+}
+
 bool fail(std::string& error, const std::string& message) {
     if (error.empty()) error = message;
     return false;
@@ -50,7 +55,7 @@ bool readImage(const XMLElement& element, const std::string& directory, TmxImage
     std::string source = fields.text("source");
     if (source.empty()) return fail(error, "<image> has no source");
     if (!staysInside(directory, source, error)) return false;
-    image.path = directory + source;
+    image.path = resolved(directory, source);
     // No larger image can be loaded, and the bound keeps the grid arithmetic in range.
     image.width = fields.integer("width", 0, 0, Texture::MAX_SIDE);
     image.height = fields.integer("height", 0, 0, Texture::MAX_SIDE);
@@ -124,7 +129,7 @@ bool readTmxTileset(const XMLElement& element, const std::string& mapDirectory, 
     std::string source = fields.text("source");
     bool ok = fields.ok() && (source.empty() ? readBody(element, mapDirectory, tileset, error)
                                              : staysInside(mapDirectory, source, error) &&
-                                                   readExternal(mapDirectory + source, tileset, error));
+                                                   readExternal(resolved(mapDirectory, source), tileset, error));
     if (!ok) error = "tileset '" + (source.empty() ? fields.text("name") : source) + "': " + error;
     return ok;
 }

@@ -1,0 +1,34 @@
+#include "objects/ObjectSnapshot.h"
+
+#include "engine/scene/Node.h"
+
+// Lists are handed out last-taken-first-returned, as nested loops end in reverse order; the
+// ones below _inUse are taken.
+ObjectSnapshot::Nodes* ObjectSnapshot::Pool::take() {
+    if (_inUse == _lists.size()) _lists.push_back(std::make_unique<Nodes>());
+    return _lists[_inUse++].get();
+}
+
+void ObjectSnapshot::Pool::giveBack(Nodes* nodes) {
+    nodes->clear();  // releases the nodes, keeps the capacity
+    for (size_t i = _inUse; i-- > 0;) {
+        if (_lists[i].get() != nodes) continue;
+        // Keep the taken ones together below _inUse.
+        std::swap(_lists[i], _lists[_inUse - 1]);
+        --_inUse;
+        return;
+    }
+}
+
+ObjectSnapshot::ObjectSnapshot(Pool& pool, const std::vector<engine::Node*>& nodes)
+    : _pool(&pool), _nodes(pool.take()) {
+    _nodes->assign(nodes.begin(), nodes.end());
+}
+
+ObjectSnapshot::~ObjectSnapshot() {
+    if (_nodes != nullptr) _pool->giveBack(_nodes);
+}
+
+ObjectSnapshot::ObjectSnapshot(ObjectSnapshot&& other) noexcept : _pool(other._pool), _nodes(other._nodes) {
+    other._nodes = nullptr;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/base/RefPtr.h"
+
+namespace engine {
+class Node;
+}
+
+// The level's objects at one moment, each retained while the snapshot lives, so that objects
+// may remove themselves or others during a loop over it. Its list comes from a pool and goes
+// back when it ends: loops over the objects, nested or not, allocate nothing once the pool has
+// grown to the deepest nesting.
+class ObjectSnapshot {
+public:
+    using Nodes = std::vector<engine::RefPtr<engine::Node>>;
+
+    class Pool {
+    public:
+        Pool() = default;
+        Pool(const Pool&) = delete;
+        Pool& operator=(const Pool&) = delete;
+        Nodes* take();
+        void giveBack(Nodes* nodes);
+
+    private:
+        std::vector<std::unique_ptr<Nodes>> _lists;
+        size_t _inUse = 0;
+    };
+
+    ObjectSnapshot(Pool& pool, const std::vector<engine::Node*>& nodes);
+    ~ObjectSnapshot();
+    ObjectSnapshot(ObjectSnapshot&& other) noexcept;
+    ObjectSnapshot(const ObjectSnapshot&) = delete;
+    ObjectSnapshot& operator=(const ObjectSnapshot&) = delete;
+    ObjectSnapshot& operator=(ObjectSnapshot&&) = delete;
+
+    Nodes::const_iterator begin() const { return _nodes->begin(); }
+    Nodes::const_iterator end() const { return _nodes->end(); }
+    size_t size() const { return _nodes->size(); }
+
+private:
+    Pool* _pool;
+    Nodes* _nodes;
+};
