@@ -222,7 +222,9 @@ TEST_F(SpriteFrameCacheTest, ARemovedSheetIsForgottenWhileItsSpritesKeepTheirPic
 TEST_F(SpriteFrameCacheTest, MissingTextureRefusesTheSheet) {
     testing_support::TempDir dir;
     testing_support::writeFile(dir.file("lonely.plist"), readFile(fixture("plist/format2.plist")));
-    EXPECT_FALSE(cache.addSpriteFramesWithFile(dir.file("lonely.plist")));
+    std::string error;
+    EXPECT_FALSE(cache.addSpriteFramesWithFile(dir.file("lonely.plist"), &error));
+    EXPECT_NE(error.find("lonely.plist: texture"), std::string::npos) << error;
     EXPECT_FALSE(cache.hasSpriteFrame("trimmed.png"));
 }
 
