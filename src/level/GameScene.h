@@ -129,6 +129,10 @@ public:
 
     // Shows the hint of an "infoObjects" object near the player; the first step of a frame.
     void updateTutorial();
+    // Takes a showing hint away (a popup opens over the level).
+    void hideTutorial();
+    // Keeps a showing hint inside the screen's safe area as the camera moves.
+    void keepHintOnScreen();
 
 protected:
     GameScene() = default;

@@ -7,12 +7,14 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Director.h"
+#include "engine/scene/DrawNode.h"
 #include "engine/scene/TileMap.h"
 #include "level/BackgroundNode.h"
 #include "level/BootLoading.h"
 #include "level/ColorPlugin.h"
 #include "level/ObjectProperties.h"
 #include "level/GameScene.h"
+#include "level/PitShade.h"
 #include "objects/Block.h"
 #include "objects/Bullet.h"
 #include "objects/Enemy.h"
@@ -31,6 +33,7 @@ bool GameScene::loadMap() {
     ColorPlugin::initLayerBackground(tileMap, world, gameLayer);
     ColorPlugin::initLayerColors(tileMap, world, gameLayer, true);
     if (!initTmxObjects()) return false;
+    if (engine::DrawNode* pits = createPitShade(*tileMap)) tileMap->addChild(pits, -1);
     gameLayer->addChild(tileMap, 1);
     followPlayer();
     // Held until the level information (or the launcher) hands over with resume value 3.

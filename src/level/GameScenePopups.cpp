@@ -26,6 +26,8 @@ void GameScene::addPopup(Popup* popup) {
         if (open != nullptr && !open->isHandedBack() && typeid(*open) == typeid(*popup)) return;
     }
     addChild(popup, popupZOrder);
+    // A hint under the veil would read as part of the popup.
+    hideTutorial();
 }
 
 void GameScene::showLevelInfo() { addPopup(LevelInfoPopup::create(this, world, level)); }

@@ -32,6 +32,7 @@ int configuredLife() { return GameConfig::getInstance().getGameplayConfig().play
 void GameScene::update(float dt) {
     if (paused) return;
     updateTutorial();
+    keepHintOnScreen();
     elapsedTime += dt;
     hud->setTime(elapsedTime);
     if (background != nullptr) background->update(dt);

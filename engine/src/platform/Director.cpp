@@ -163,7 +163,7 @@ void Director::reset() {
     _endRequested = false;
     _totalFrames = 0;
     // A key held in one run of the director must not walk the player of the next.
-    EventDispatcher::getInstance().releaseHeldKeys();
+    EventDispatcher::getInstance().forgetInputState();
 }
 
 }  // namespace engine

@@ -257,15 +257,19 @@ TEST_F(EventDispatch, FadingOutOfASceneNoTouchOrPressReachesIt) {
     EXPECT_EQ(heard, std::vector<std::string>{"next"});
 }
 
-TEST_F(EventDispatch, HeldKeysAreKnownWhateverWasDeliveredAndForgottenOnReset) {
+TEST_F(EventDispatch, HeldKeysAndTheLastInputAreKnownWhateverWasDeliveredAndForgottenOnReset) {
+    EXPECT_TRUE(dispatcher.wasLastInputTouch());
     Director::getInstance().replaceScene(Scene::create(), 0.5f);
     dispatcher.dispatchKeyPressed(KeyCode::KEY_RIGHT_ARROW);  // swallowed by the fade
     dispatcher.dispatchKeyPressed(KeyCode::KEY_A);
     dispatcher.dispatchKeyReleased(KeyCode::KEY_A);
     EXPECT_TRUE(dispatcher.isKeyHeld(KeyCode::KEY_RIGHT_ARROW));
     EXPECT_FALSE(dispatcher.isKeyHeld(KeyCode::KEY_A));
+    EXPECT_FALSE(dispatcher.wasLastInputTouch());
+    dispatcher.dispatchKeyPressed(KeyCode::KEY_W);
     Director::getInstance().reset();
     EXPECT_FALSE(dispatcher.isKeyHeld(KeyCode::KEY_RIGHT_ARROW));
+    EXPECT_TRUE(dispatcher.wasLastInputTouch());
 }
 
 }  // namespace

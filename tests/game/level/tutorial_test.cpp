@@ -2,6 +2,8 @@
 // x 1000 and "Jump twice" at x 1050, in that map order; the player starts at x 108.
 #include <gtest/gtest.h>
 
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/KeyCode.h"
 #include "engine/scene/Label.h"
 #include "game/level/LevelHarness.h"
 #include "game/level/PresentationContent.h"
@@ -126,4 +128,39 @@ TEST_F(TutorialTest, NoHintAppearsOrChangesWhilePaused) {
     movePlayerTo(1020);
     step(300);
     EXPECT_EQ(label->getString(), "Walk on");
+}
+
+TEST_F(TutorialTest, AHintIsWordedForTheLastInputAndFallsBackToItsOneWording) {
+    engine::EventDispatcher& input = engine::EventDispatcher::getInstance();
+    struct Case {
+        bool keys;
+        float x;
+        const char* text;
+    };
+    // "Walk on" has a wording for the keys; "Jump up" has one wording for all.
+    const Case cases[] = {
+        {false, 400, "Walk on"}, {true, 400, "Walk on with the keys"}, {true, 950, "Jump up"}};
+    for (const Case& c : cases) {
+        if (c.keys) {
+            input.dispatchKeyPressed(engine::KeyCode::KEY_Q);
+            input.dispatchKeyReleased(engine::KeyCode::KEY_Q);
+        } else {
+            input.dispatchTouchesBegan({{1, engine::Vec2(200, 200)}});
+            input.dispatchTouchesEnded({{1, engine::Vec2(200, 200)}});
+        }
+        scene->hideTutorial();
+        movePlayerTo(c.x);
+        scene->updateTutorial();
+        EXPECT_EQ(label->getString(), c.text) << c.keys << " " << c.x;
+    }
+}
+
+TEST_F(TutorialTest, APopupOverTheLevelTakesTheShowingHintAway) {
+    movePlayerTo(400);
+    step(1);
+    ASSERT_TRUE(showing());
+    scene->menuPauseCallback(nullptr);
+    EXPECT_FALSE(showing());
+    step(10);
+    EXPECT_FALSE(showing());
 }

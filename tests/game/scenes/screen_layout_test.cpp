@@ -91,6 +91,23 @@ TEST_F(ScreenLayoutTest, LevelClockIsReadableAndClearOfThePauseButton) {
     EXPECT_LE(screenBox(clock).getMaxX(), 480);
 }
 
+TEST_F(ScreenLayoutTest, AHintStandsOnAPanelThatHoldsItsText) {
+    // The first level's first hint stands next to the player's start.
+    GameScene* level = playLevel(0, 0);
+    ASSERT_NE(level, nullptr);
+    engine::Label* hint = level->getTutorialLabel();
+    ASSERT_TRUE(hint->isVisible());
+    const engine::Node* backing = hint->getChildByName("backing");
+    ASSERT_NE(backing, nullptr);
+    const engine::Rect text = screenBox(hint);
+    const engine::Rect panel = screenBox(backing);
+    EXPECT_LT(panel.getMinX(), text.getMinX());
+    EXPECT_GT(panel.getMaxX(), text.getMaxX());
+    EXPECT_LT(panel.getMinY(), text.getMinY());
+    EXPECT_GT(panel.getMaxY(), text.getMaxY());
+    EXPECT_EQ(hint->getTextColor(), engine::Color4B(255, 255, 255, 255));
+}
+
 TEST_F(ScreenLayoutTest, TheLastWinsWrappedTextIsCentred) {
     GameConfig& config = GameConfig::getInstance();
     const int world = config.getWorldCount() - 1;
@@ -205,6 +222,8 @@ protected:
 TEST_P(ScreenShapesTest, EveryScreenFitsAndNoButtonsOverlap) {
     openMenu(MAIN_VIEW);
     expectLaidOut("main view");
+    openMenu(SETTINGS);
+    expectLaidOut("settings");
     openMenu(LEVEL_SELECT);
     expectLaidOut("world overview");
     openMenu(LEVEL_SELECT, 0);
@@ -212,7 +231,7 @@ TEST_P(ScreenShapesTest, EveryScreenFitsAndNoButtonsOverlap) {
 
     GameScene* level = openLevel(0, 0);
     ASSERT_NE(level, nullptr);
-    expectLaidOut("level", level->getGameLayer());
+    expectLaidOut("level");
     level->menuPauseCallback(nullptr);
     expectLaidOut("pause", level->getGameLayer());
 

@@ -42,8 +42,11 @@ public:
     void dispatchKeyReleased(KeyCode key);
     void dispatchAcceleration(const Acceleration& acceleration);
     bool isKeyHeld(KeyCode key) const { return _heldKeys.count(key) > 0; }
-    // Forgets the held keys without telling anyone (a new run of the director).
-    void releaseHeldKeys() { _heldKeys.clear(); }
+    // Forgets the held keys and the last input without telling anyone (a new run of the director).
+    void forgetInputState() {
+        _heldKeys.clear();
+        forgetLastInput();
+    }
 
     size_t getListenerCount() const { return _listeners.size(); }
     // Whether the newest input was a touch rather than a key: true until the first key, as on a
