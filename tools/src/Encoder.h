@@ -5,7 +5,7 @@
 
 namespace contentgen {
 
-// Encodes WAV bytes; bitrate in kbit/s. Throws with lame's exit status on failure.
-std::string encodeMp3(const std::string& wav, int bitrate, const std::string& workDir);
+// Encodes WAV bytes; bitrate in kbit/s, joint stereo or mono. Throws with lame's exit status on failure.
+std::string encodeMp3(const std::string& wav, int bitrate, bool stereo, const std::string& workDir);
 
 }  // namespace contentgen

@@ -129,12 +129,12 @@ void buildAudio(const std::string& content, const std::string& out, Generated& g
     fs::path work = fs::temp_directory_path() / ("contentgen-" + std::to_string(getpid()));
     fs::create_directories(work);
     for (auto& [name, mixer] : readEffects(content + "/audio/effects.txt", 22050)) {
-        writeFile(out + "/audio/" + name + ".mp3", encodeMp3(mixer.wav(), 64, work.string()));
+        writeFile(out + "/audio/" + name + ".mp3", encodeMp3(mixer.wav(), 64, false, work.string()));
         g.audio.insert("audio/" + name);
     }
     for (const auto& src : filesIn(content + "/audio", ".music")) {
         std::string name = fs::path(src).stem().string();
-        writeFile(out + "/audio/" + name + ".mp3", encodeMp3(readMusic(src, 44100).wav(), 96, work.string()));
+        writeFile(out + "/audio/" + name + ".mp3", encodeMp3(readMusic(src, 44100).wav(), 64, true, work.string()));
         g.audio.insert("audio/" + name);
     }
     fs::remove_all(work);

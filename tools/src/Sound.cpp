@@ -1,5 +1,6 @@
 #include "Sound.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -7,6 +8,9 @@
 
 namespace contentgen {
 namespace {
+
+// Levels every effect and every track is brought to; the peak cap keeps them from clipping.
+constexpr double EFFECT_RMS = 0.17, MUSIC_RMS = 0.12, PEAK_CAP = 0.9;
 
 struct VoiceSpec {
     Voice voice;
@@ -46,6 +50,7 @@ VoiceSpec parseVoice(const std::vector<std::string>& w, size_t first, const std:
         else if (k == "sustain") v.sustain = num(++i);
         else if (k == "release") v.release = num(++i);
         else if (k == "vibrato") v.vibratoRate = num(++i), v.vibratoDepth = num(++i);
+        else if (k == "pan") v.pan = std::clamp(num(++i), -1.0, 1.0);
         else if (k == "echo") s.echoes = int(num(++i)), s.echoGap = num(++i), s.echoFactor = num(++i);
         else failAt(path, line, "unknown voice key '" + k + "'");
     }
@@ -74,6 +79,7 @@ std::map<std::string, Mixer> readEffects(const std::string& path, int rate) {
         for (++i; i < lines.size() && lines[i].text != "end"; ++i)
             addSpec(m, parseVoice(splitWords(lines[i].text), 0, path, lines[i].number));
         if (i >= lines.size()) failAt(path, lines[start].number, "effect without 'end'");
+        m.level(EFFECT_RMS, PEAK_CAP);
         if (!out.emplace(w[1], std::move(m)).second) failAt(path, lines[start].number, "effect defined twice");
     }
     return out;
@@ -116,14 +122,26 @@ Mixer readMusic(const std::string& path, int rate) {
         }
     }
     const double step = 60.0 / bpm / 4.0;
-    Mixer m(rate);
+    Mixer m(rate, 2);
     double t0 = 0;
     auto instrument = [&](const std::string& name, int ln) -> const VoiceSpec& {
         auto it = instruments.find(name);
         if (it == instruments.end()) failAt(path, ln, "unknown instrument '" + name + "'");
         return it->second;
     };
-    for (const auto& pname : song) {
+    for (const auto& entry : song) {
+        // "NAME+N" / "NAME-N" plays a pattern N semitones up or down (drums as they are).
+        const size_t sign = entry.find_first_of("+-");
+        const std::string pname = entry.substr(0, sign);
+        int semitones = 0;
+        if (sign != std::string::npos) {
+            try {
+                semitones = std::stoi(entry.substr(sign));
+            } catch (const std::exception&) {
+                failAt(path, songLine, "not a transposition: '" + entry + "'");
+            }
+        }
+        const double pitch = std::pow(2.0, semitones / 12.0);
         auto pit = patterns.find(pname);
         if (pit == patterns.end()) failAt(path, songLine, "unknown pattern '" + pname + "'");
         int patternSteps = -1;
@@ -165,7 +183,7 @@ Mixer readMusic(const std::string& path, int rate) {
                                 VoiceSpec s = ins;
                                 s.voice.start = t0 + pos * step;
                                 s.voice.length = len * step;
-                                s.voice.freqFrom = s.voice.freqTo = noteFrequency(notes[0]);
+                                s.voice.freqFrom = s.voice.freqTo = noteFrequency(notes[0]) * pitch;
                                 addSpec(m, s);
                             } else {
                                 // Arpeggio: two notes a step, cycling through the chord.
@@ -173,7 +191,8 @@ Mixer readMusic(const std::string& path, int rate) {
                                     VoiceSpec s = ins;
                                     s.voice.start = t0 + pos * step + h * step / 2;
                                     s.voice.length = step / 2;
-                                    s.voice.freqFrom = s.voice.freqTo = noteFrequency(notes[h % notes.size()]);
+                                    s.voice.freqFrom = s.voice.freqTo =
+                                        noteFrequency(notes[h % notes.size()]) * pitch;
                                     addSpec(m, s);
                                 }
                             }
@@ -192,6 +211,7 @@ Mixer readMusic(const std::string& path, int rate) {
         t0 += std::max(patternSteps, 0) * step;
     }
     m.loopTo(t0);
+    m.level(MUSIC_RMS, PEAK_CAP);
     return m;
 }
 

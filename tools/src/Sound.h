@@ -5,7 +5,8 @@
 //   effect NAME
 //     WAVE key value...     one voice; WAVE is square, triangle, saw or noise; keys:
 //                           at S, len S, freq A B, duty D, vol V, attack S, decay S,
-//                           sustain L, release S, vibrato RATE DEPTH, echo N GAP FACTOR
+//                           sustain L, release S, vibrato RATE DEPTH, echo N GAP FACTOR,
+//                           pan P (-1 left .. 1 right; music only, effects are mono)
 //   end
 //
 // Music (content/audio/music_*.txt), a small tracker:
@@ -16,7 +17,10 @@
 //                                        .:4 four steps of rest, C4/E4/G4:8 an arpeggio
 //     drums k.h.s.h.                     one character a step, each the name of an instrument
 //   end
-//   song PATTERN...                      the loop, in order
+//   song PATTERN...                      the loop, in order; PATTERN+N / PATTERN-N plays it
+//                                        N semitones up / down
+//
+// Both are levelled to one loudness (RMS) under a common peak; music is stereo.
 #include <map>
 #include <string>
 #include <vector>
@@ -28,7 +32,7 @@ namespace contentgen {
 // All effects of the file, by name, each rendered into its own mixer.
 std::map<std::string, Mixer> readEffects(const std::string& path, int sampleRate);
 
-// The whole loop of a music file.
+// The whole loop of a music file, in stereo.
 Mixer readMusic(const std::string& path, int sampleRate);
 
 }  // namespace contentgen

@@ -31,7 +31,10 @@ void putU32(std::string& s, uint32_t v) {
 void Mixer::add(const Voice& v) {
     size_t first = size_t(std::llround(v.start * rate_));
     size_t count = size_t(std::llround(v.length * rate_));
-    if (samples_.size() < first + count) samples_.resize(first + count, 0.f);
+    const size_t ch = size_t(channels_);
+    if (samples_.size() < (first + count) * ch) samples_.resize((first + count) * ch, 0.f);
+    // Linear balance: the centre keeps full level in both channels.
+    const double gains[2] = {channels_ == 2 ? std::min(1.0, 1.0 - v.pan) : 1.0, std::min(1.0, 1.0 + v.pan)};
     double phase = 0;
     // The noise voice is a 15-bit shift register, as in the old sound chips; fixed seed.
     uint16_t lfsr = 0x4a5b;
@@ -39,7 +42,8 @@ void Mixer::add(const Voice& v) {
     for (size_t i = 0; i < count; ++i) {
         double t = double(i) / rate_;
         double k = v.length > 0 ? t / v.length : 0;
-        double f = v.freqFrom * std::pow(v.freqTo / v.freqFrom, k);
+        // A held note (most of the music) needs no sweep; pow(1, k) is exactly 1 anyway.
+        double f = v.freqFrom == v.freqTo ? v.freqFrom : v.freqFrom * std::pow(v.freqTo / v.freqFrom, k);
         if (v.vibratoDepth > 0) f *= 1.0 + v.vibratoDepth * std::sin(2 * M_PI * v.vibratoRate * t);
         double before = phase;
         phase += f / rate_;
@@ -58,20 +62,40 @@ void Mixer::add(const Voice& v) {
                 s = noiseLevel;
                 break;
         }
-        samples_[first + i] += float(s * v.volume * envelope(v, t));
+        const double value = s * v.volume * envelope(v, t);
+        for (size_t c = 0; c < ch; ++c) samples_[(first + i) * ch + c] += float(value * gains[c]);
     }
 }
 
 void Mixer::extendTo(double seconds) {
-    size_t n = size_t(std::llround(seconds * rate_));
+    size_t n = size_t(std::llround(seconds * rate_)) * size_t(channels_);
     if (samples_.size() < n) samples_.resize(n, 0.f);
 }
 
 void Mixer::loopTo(double seconds) {
-    size_t n = size_t(std::llround(seconds * rate_));
+    size_t n = size_t(std::llround(seconds * rate_)) * size_t(channels_);
     extendTo(seconds);
     for (size_t i = n; i < samples_.size(); ++i) samples_[i % n] += samples_[i];
     samples_.resize(n);
+}
+
+double Mixer::rms() const {
+    double sum = 0;
+    for (float x : samples_) sum += double(x) * x;
+    return samples_.empty() ? 0 : std::sqrt(sum / double(samples_.size()));
+}
+
+double Mixer::peak() const {
+    double top = 0;
+    for (float x : samples_) top = std::max(top, std::fabs(double(x)));
+    return top;
+}
+
+void Mixer::level(double targetRms, double peakCap) {
+    const double now = rms(), top = peak();
+    if (now <= 0) return;
+    const double gain = std::min(targetRms / now, peakCap / top);
+    for (float& x : samples_) x = float(x * gain);
 }
 
 std::string Mixer::wav() const {
@@ -86,10 +110,10 @@ std::string Mixer::wav() const {
     out += "WAVEfmt ";
     putU32(out, 16);
     putU16(out, 1);  // PCM
-    putU16(out, 1);  // mono
+    putU16(out, uint16_t(channels_));
     putU32(out, uint32_t(rate_));
-    putU32(out, uint32_t(rate_ * 2));
-    putU16(out, 2);
+    putU32(out, uint32_t(rate_ * 2 * channels_));
+    putU16(out, uint16_t(2 * channels_));
     putU16(out, 16);
     out += "data";
     putU32(out, uint32_t(data.size()));

@@ -1,0 +1,461 @@
+// levelbot: finds a three-star winning input for a level by playing the real game headless.
+//
+//   levelbot --resources DIR --level W:L --route FILE --out SCRIPT [--jobs N] [--depth D]
+//
+// The route names the cells to pass in order (see tools/levelbot/README.md); between them the
+// bot looks a few short moves ahead, trying each combination in a forked copy of the running
+// game, and keeps the first move of the best one: coins and enemies taken count most, a life
+// lost or a lost level rules a line out, then the distance to the next cell of the route.
+// Forking keeps every try exact (the game is deterministic) without replaying from the start.
+#include <SDL.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "GameEntry.h"
+#include "InputEvent.h"
+#include "InputRouter.h"
+#include "engine/assets/FileUtils.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Director.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/TileMap.h"
+#include "level/GameScene.h"
+#include "objects/Enemy.h"
+#include "objects/Upgrade.h"
+
+namespace {
+
+using leapling::InputEvent;
+using engine::KeyCode;
+
+// The tile unit in points: 128 at the default 1280x720 screen, where the win scripts are
+// played; 32 at small screens such as 480x320, which search faster (smaller forks).
+double TILE = 128.0;
+constexpr long long FIRST_INPUT_FRAME = 250;
+
+struct Waypoint {
+    double column = 0, row = 0;  // cell centre, rows from the top
+    double radius = 0.7;         // in tiles
+    int coins = -1, kills = -1;  // required counts before passing, -1: any
+    double sweep = 0;            // every coin and enemy this near is taken before passing
+};
+
+struct Route {
+    std::vector<Waypoint> points;
+    int height = 0;  // map rows, to turn rows from the top into points
+};
+
+struct Target {
+    double column, row;  // rows from the top
+};
+
+struct GameState {
+    double x = 0, y = 0;
+    int life = 0, coins = 0, kills = 0, coinsTotal = 0, enemiesTotal = 0;
+    bool won = false, lost = false;
+    std::vector<Target> targets;  // coins and enemies still in the level
+};
+
+double numberAfter(const std::string& text, const std::string& key) {
+    const size_t at = text.find("\"" + key + "\": ");
+    if (at == std::string::npos) return 0;
+    return std::atof(text.c_str() + at + key.size() + 4);
+}
+
+GameState readState() {
+    const std::string report = leapling::gameReportMembers();
+    GameState state;
+    state.x = numberAfter(report, "x");
+    state.y = numberAfter(report, "y");
+    state.life = static_cast<int>(numberAfter(report, "life"));
+    const size_t coins = report.find("\"coins\": [");
+    if (coins != std::string::npos) {
+        state.coins = std::atoi(report.c_str() + coins + 10);
+        state.coinsTotal = std::atoi(report.c_str() + report.find(',', coins + 10) + 1);
+    }
+    const size_t enemies = report.find("\"enemies\": [");
+    if (enemies != std::string::npos) {
+        state.kills = std::atoi(report.c_str() + enemies + 12);
+        state.enemiesTotal = std::atoi(report.c_str() + report.find(',', enemies + 12) + 1);
+    }
+    state.won = report.find("\"outcome\": \"won\"") != std::string::npos;
+    state.lost = report.find("\"outcome\": \"lost\"") != std::string::npos;
+    if (const GameScene* level = GameScene::getRunningLevel()) {
+        const double rows = level->getTileMap() ? level->getTileMap()->getMapSize().height : 0;
+        for (const auto& node : level->getGameObjectVector()) {
+            const auto* enemy = dynamic_cast<const Enemy*>(node.get());
+            const auto* upgrade = dynamic_cast<const Upgrade*>(node.get());
+            const bool coin = upgrade && upgrade->getName().find("coin") != std::string::npos;
+            if ((enemy || coin) && !static_cast<const GameObject*>(node.get())->getDisabled())
+                state.targets.push_back({node->getPositionX() / TILE - 0.5, rows - node->getPositionY() / TILE - 0.5});
+        }
+    }
+    return state;
+}
+
+// One short move: a direction held, optionally a jump or a "down" tapped at its start.
+struct Move {
+    int direction;  // -1 left, 0 none, 1 right
+    bool jump, down;
+};
+
+const std::vector<Move> MOVES = {{1, false, false},  {1, true, false},  {0, false, false}, {0, true, false},
+                                 {-1, false, false}, {-1, true, false}, {0, false, true}};
+
+class Game {
+public:
+    Game(leapling::InputRouter& router) : _router(router) {}
+
+    void step() {
+        for (auto it = _pending.begin(); it != _pending.end();) {
+            if (it->first != _frame) {
+                ++it;
+                continue;
+            }
+            deliver(it->second);
+            it = _pending.erase(it);
+        }
+        engine::Director::getInstance().mainLoopStep();
+        ++_frame;
+    }
+
+    void apply(const Move& move, int frames) {
+        setDirection(move.direction);
+        if (move.jump) tap(KeyCode::KEY_UP_ARROW, "up");
+        if (move.down) tap(KeyCode::KEY_DOWN_ARROW, "down");
+        for (int i = 0; i < frames; ++i) step();
+    }
+
+    void runTo(long long frame) {
+        while (_frame < frame) step();
+    }
+
+    long long frame() const { return _frame; }
+    const std::vector<std::string>& script() const { return _script; }
+
+    void finish() {
+        _script.push_back(std::to_string(_frame + 60) + " quit");
+    }
+
+private:
+    void setDirection(int direction) {
+        if (direction == _direction) return;
+        if (_direction == 1) key(false, KeyCode::KEY_RIGHT_ARROW, "right");
+        if (_direction == -1) key(false, KeyCode::KEY_LEFT_ARROW, "left");
+        if (direction == 1) key(true, KeyCode::KEY_RIGHT_ARROW, "right");
+        if (direction == -1) key(true, KeyCode::KEY_LEFT_ARROW, "left");
+        _direction = direction;
+    }
+
+    void tap(KeyCode code, const char* name) {
+        key(true, code, name);
+        InputEvent up(InputEvent::Type::KEY_UP, code);
+        _pending.push_back({_frame + 2, up});
+        _script.push_back(std::to_string(_frame + 2) + " key-up " + name);
+    }
+
+    void key(bool down, KeyCode code, const char* name) {
+        deliver(InputEvent(down ? InputEvent::Type::KEY_DOWN : InputEvent::Type::KEY_UP, code));
+        _script.push_back(std::to_string(_frame) + (down ? " key-down " : " key-up ") + name);
+    }
+
+    void deliver(const InputEvent& event) { _router.deliver(event); }
+
+    leapling::InputRouter& _router;
+    long long _frame = 0;
+    int _direction = 0;
+    std::vector<std::pair<long long, InputEvent>> _pending;
+    std::vector<std::string> _script;
+};
+
+struct Search {
+    const Route* route;
+    int moveFrames = 10;
+    int depth = 3;
+    int jobs = 6;
+};
+
+double distanceTo(const GameState& state, double column, double row, int height) {
+    const double here = state.x / TILE - 0.5;
+    const double hereRow = height - state.y / TILE - 0.5;
+    return std::hypot(here - column, (hereRow - row) * 0.8);
+}
+
+// The nearest coin or enemy left in the waypoint's sweep zone, or null.
+const Target* sweepTarget(const GameState& state, const Waypoint& point, int height) {
+    const Target* best = nullptr;
+    double bestDistance = 0;
+    for (const Target& t : state.targets) {
+        if (std::hypot(t.column - point.column, t.row - point.row) > point.sweep) continue;
+        const double d = distanceTo(state, t.column, t.row, height);
+        if (!best || d < bestDistance) best = &t, bestDistance = d;
+    }
+    return best;
+}
+
+double distance(const GameState& state, const Waypoint& target, int height) {
+    if (const Target* t = sweepTarget(state, target, height))
+        return target.radius + distanceTo(state, t->column, t->row, height);
+    return distanceTo(state, target.column, target.row, height);
+}
+
+bool passes(const GameState& state, const Waypoint& target, int height) {
+    return distance(state, target, height) <= target.radius &&
+           (target.coins < 0 || state.coins >= target.coins) && (target.kills < 0 || state.kills >= target.kills);
+}
+
+constexpr double RULED_OUT = -1e18;
+
+// The worth of a state reached from `start` with `next` the first waypoint still to pass.
+double worth(const GameState& start, const GameState& state, size_t next, size_t passed, const Route& route) {
+    if (state.lost || state.life < start.life) return RULED_OUT;
+    // A win short of a coin or an enemy is a star lost for good.
+    if (state.won) return state.coins == state.coinsTotal && state.kills == state.enemiesTotal ? 1e12 : RULED_OUT;
+    double score = 1e4 * ((state.coins - start.coins) + (state.kills - start.kills)) + 2e3 * double(passed);
+    if (next < route.points.size()) score -= 10.0 * distance(state, route.points[next], route.height);
+    return score;
+}
+
+// In a forked copy: plays `first`, then every continuation to the search depth (depth-first,
+// each in its own fork), and returns the best worth found.
+double explore(Game& game, const GameState& start, size_t next, size_t passed, int depthLeft,
+               const Search& search) {
+    const GameState state = readState();
+    double best = worth(start, state, next, passed, *search.route);
+    if (best == RULED_OUT || state.won || depthLeft == 0) return best;
+    best = RULED_OUT;
+    for (const Move& move : MOVES) {
+        int pipeEnds[2];
+        if (pipe(pipeEnds) != 0) return best;
+        const pid_t child = fork();
+        if (child == 0) {
+            close(pipeEnds[0]);
+            game.apply(move, search.moveFrames);
+            const GameState after = readState();
+            size_t n = next, p = passed;
+            while (n < search.route->points.size() && passes(after, search.route->points[n], search.route->height))
+                ++n, ++p;
+            const double value = explore(game, start, n, p, depthLeft - 1, search);
+            (void)!write(pipeEnds[1], &value, sizeof value);
+            _exit(0);
+        }
+        close(pipeEnds[1]);
+        double value = RULED_OUT;
+        if (read(pipeEnds[0], &value, sizeof value) != sizeof value) value = RULED_OUT;
+        close(pipeEnds[0]);
+        waitpid(child, nullptr, 0);
+        if (value > best) best = value;
+    }
+    return best;
+}
+
+// Tries every first move in parallel forks; returns the index of the best one, -1 when all fail.
+int chooseMove(Game& game, size_t next, const Search& search, double& bestValue) {
+    const GameState start = readState();
+    std::vector<double> values(MOVES.size(), RULED_OUT);
+    std::vector<std::pair<pid_t, int>> running;  // pid, read end
+    std::vector<size_t> order;
+    size_t launched = 0;
+    std::vector<int> readEnds(MOVES.size(), -1);
+    std::vector<pid_t> pids(MOVES.size(), -1);
+    auto collect = [&](size_t i) {
+        double value = RULED_OUT;
+        if (read(readEnds[i], &value, sizeof value) != sizeof value) value = RULED_OUT;
+        close(readEnds[i]);
+        waitpid(pids[i], nullptr, 0);
+        values[i] = value;
+    };
+    size_t collected = 0;
+    while (collected < MOVES.size()) {
+        while (launched < MOVES.size() && launched - collected < static_cast<size_t>(search.jobs)) {
+            int pipeEnds[2];
+            if (pipe(pipeEnds) != 0) return -1;
+            const pid_t child = fork();
+            if (child == 0) {
+                close(pipeEnds[0]);
+                game.apply(MOVES[launched], search.moveFrames);
+                const GameState after = readState();
+                size_t n = next, p = 0;
+                while (n < search.route->points.size() &&
+                       passes(after, search.route->points[n], search.route->height))
+                    ++n, ++p;
+                const double value = explore(game, start, n, p, search.depth - 1, search);
+                (void)!write(pipeEnds[1], &value, sizeof value);
+                _exit(0);
+            }
+            close(pipeEnds[1]);
+            readEnds[launched] = pipeEnds[0];
+            pids[launched] = child;
+            ++launched;
+        }
+        collect(collected++);
+    }
+    int best = -1;
+    for (size_t i = 0; i < MOVES.size(); ++i)
+        if (values[i] > RULED_OUT && (best < 0 || values[i] > values[best])) best = static_cast<int>(i);
+    bestValue = best >= 0 ? values[best] : RULED_OUT;
+    return best;
+}
+
+bool readRoute(const std::string& file, Route& route, std::string& error) {
+    std::ifstream in(file);
+    if (!in) {
+        error = file + ": cannot be read";
+        return false;
+    }
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        std::istringstream words(line);
+        std::string word;
+        if (!(words >> word) || word[0] == '#') continue;
+        if (word == "height") {
+            words >> route.height;
+            continue;
+        }
+        if (word != "goto") {
+            error = file + ":" + std::to_string(number) + ": expected 'height' or 'goto', not '" + word + "'";
+            return false;
+        }
+        Waypoint point;
+        if (!(words >> point.column >> point.row)) {
+            error = file + ":" + std::to_string(number) + ": goto needs a column and a row";
+            return false;
+        }
+        while (words >> word) {
+            const size_t eq = word.find('=');
+            const std::string name = word.substr(0, eq);
+            const double value = eq == std::string::npos ? 0 : std::atof(word.c_str() + eq + 1);
+            if (name == "r") point.radius = value;
+            else if (name == "coins") point.coins = static_cast<int>(value);
+            else if (name == "kills") point.kills = static_cast<int>(value);
+            else if (name == "sweep") point.sweep = value;
+            else {
+                error = file + ":" + std::to_string(number) + ": unknown '" + word + "'";
+                return false;
+            }
+        }
+        route.points.push_back(point);
+    }
+    if (route.height <= 0) error = file + ": needs 'height ROWS'";
+    return error.empty();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string resources, routeFile, outFile, levelText, window = "1280x720";
+    Search search;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string name = argv[i], value = argv[i + 1];
+        if (name == "--resources") resources = value;
+        else if (name == "--level") levelText = value;
+        else if (name == "--route") routeFile = value;
+        else if (name == "--out") outFile = value;
+        else if (name == "--jobs") search.jobs = std::atoi(value.c_str());
+        else if (name == "--depth") search.depth = std::atoi(value.c_str());
+        else if (name == "--move") search.moveFrames = std::atoi(value.c_str());
+        else if (name == "--window") window = value;
+    }
+    const size_t colon = levelText.find(':');
+    if (resources.empty() || routeFile.empty() || outFile.empty() || colon == std::string::npos) {
+        std::cerr << "usage: levelbot --resources DIR --level W:L --route FILE --out SCRIPT [--jobs N] "
+                     "[--depth D] [--move FRAMES] [--window 1280x720|480x320]\n";
+        return 2;
+    }
+    Route route;
+    std::string error;
+    if (!readRoute(routeFile, route, error)) {
+        std::cerr << error << "\n";
+        return 2;
+    }
+    search.route = &route;
+
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    // No audio: the mixer's thread would not survive the forks, and sound never changes play.
+    setenv("SDL_AUDIODRIVER", "none", 1);
+    const auto dataDir = std::filesystem::temp_directory_path() / ("levelbot-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dataDir);
+    engine::SettingsStore::setPath((dataDir / "settings.db").string());
+    engine::FileUtils::getInstance().addSearchPath(resources);
+    leapling::LaunchOptions launch;
+    launch.resources = resources;
+    launch.dataDir = dataDir.string();
+    launch.headless = true;
+    launch.world = std::atoi(levelText.c_str());
+    launch.level = std::atoi(levelText.c_str() + colon + 1);
+    auto application = leapling::createGameApplication(launch);
+    application->initGLContextAttrs();
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
+    const int width = std::atoi(window.c_str()), height = std::atoi(window.c_str() + window.find('x') + 1);
+    TILE = width >= 1280 ? 128.0 : 32.0;
+    auto renderer = engine::Renderer::createOffscreen(width, height);
+    engine::Director::getInstance().setFrameSize(engine::Size(float(width), float(height)));
+    application->setOpenURLEnabled(false);
+    if (!application->applicationDidFinishLaunching() || !leapling::launchError().empty()) {
+        std::cerr << "the level does not start: " << leapling::launchError() << "\n";
+        return 1;
+    }
+    leapling::InputRouter router(application.get());
+    Game game(router);
+    game.runTo(FIRST_INPUT_FRAME);
+
+    size_t next = 0;
+    long long lastProgress = game.frame();
+    GameState state = readState();
+    // Coins and enemies no sweep reaches are taken only by luck: say so before searching.
+    for (const Target& t : state.targets) {
+        bool covered = false;
+        for (const Waypoint& p : route.points) covered = covered || std::hypot(t.column - p.column, t.row - p.row) <= p.sweep;
+        if (!covered) std::cerr << "no waypoint sweeps the coin or enemy at column " << t.column << ", row " << t.row << "\n";
+    }
+    while (!state.won) {
+        double value = 0;
+        const int move = chooseMove(game, next, search, value);
+        if (move < 0) {
+            std::cerr << "stuck at frame " << game.frame() << ", column " << state.x / TILE - 0.5 << ", row "
+                      << route.height - state.y / TILE - 0.5 << ": every move loses a life\n";
+            break;
+        }
+        game.apply(MOVES[move], search.moveFrames);
+        state = readState();
+        while (next < route.points.size() && passes(state, route.points[next], route.height)) {
+            std::cerr << "frame " << game.frame() << ": passed waypoint " << next + 1 << " of "
+                      << route.points.size() << " (coins " << state.coins << ", enemies " << state.kills
+                      << ")\n";
+            ++next;
+            lastProgress = game.frame();
+        }
+        if (game.frame() - lastProgress > 1200) {
+            std::cerr << "no progress for 20 s at column " << state.x / TILE - 0.5 << ", row "
+                      << route.height - state.y / TILE - 0.5 << " towards waypoint " << next + 1 << "\n";
+            break;
+        }
+    }
+    game.finish();
+    std::ofstream out(outFile);
+    out << "# Winning input found by tools/levelbot from " << std::filesystem::path(routeFile).filename().string()
+        << "; a fresh data folder, the default 1280x720 window, --level " << levelText << ".\n";
+    for (const std::string& line : game.script()) out << line << "\n";
+    std::cerr << (state.won ? "won" : "not won") << " at frame " << game.frame() << ": coins " << state.coins
+              << ", enemies " << state.kills << ", life " << state.life << "\n";
+    engine::Director::getInstance().reset();
+    application.reset();
+    renderer.reset();
+    SDL_Quit();
+    std::filesystem::remove_all(dataDir);
+    return state.won ? 0 : 1;
+}
