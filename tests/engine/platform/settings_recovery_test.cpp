@@ -185,4 +185,16 @@ TEST(SettingsRecovery, AdditionsFromTwoCopiesBothCount) {
     EXPECT_EQ(first.getIntegerForKey("cash"), INT_MAX);
 }
 
+TEST(SettingsRecovery, PatchesFromTwoCopiesBothCount) {
+    TempDir dir;
+    const std::string path = dir.file("settings.db");
+    SettingsStore first(path);
+    SettingsStore second(path);
+    using Patch = SettingsStore::Patch;
+    // A missing record is filled with zeros up to the patch.
+    EXPECT_TRUE(first.setValues({{"stars0", Patch{4, Data(std::vector<uint8_t>{111, 0, 0, 0})}}}));
+    EXPECT_TRUE(second.setValues({{"stars0", Patch{0, Data(std::vector<uint8_t>{11, 0})}}}));
+    EXPECT_EQ(first.getDataForKey("stars0"), Data(std::vector<uint8_t>{11, 0, 0, 0, 111, 0, 0, 0}));
+}
+
 }  // namespace
