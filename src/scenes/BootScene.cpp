@@ -15,6 +15,10 @@
 namespace {
 
 constexpr float waitSeconds = 3.0f;
+const char* const launchImage = "LaunchScreenBackground.png";
+// The launch art's logo spans 146 of its 240 columns, centred; it keeps a little air around it.
+constexpr float logoShare = 146.0f / 240.0f;
+constexpr float logoMargin = 0.95f;
 
 }  // namespace
 
@@ -49,16 +53,34 @@ bool BootScene::init() {
 
 void BootScene::addLaunchImage() {
     const engine::Size vs = engine::Director::getInstance().getVisibleSize();
-    launchSprite = engine::Sprite::create("LaunchScreenBackground.png");
+    launchSprite = engine::Sprite::create(launchImage);
     // Without the image the wait shows the plain background; the game goes on.
     if (launchSprite == nullptr) return;
-    // Covers the whole screen at any shape, cropping the sides or the top and bottom, rather
-    // than leaving bars.
     const engine::Size size = launchSprite->getContentSize();
-    if (size.width > 0 && size.height > 0)
-        launchSprite->setScale(std::max(vs.width / size.width, vs.height / size.height));
+    if (size.width <= 0 || size.height <= 0) return;
+    // Covers the whole screen, cropping the sides or the top and bottom rather than leaving
+    // bars; only on windows too narrow for the logo in the middle does it shrink to keep the
+    // logo whole, and its top and bottom rows are stretched over the rest.
+    const float cover = std::max(vs.width / size.width, vs.height / size.height);
+    const float logoWhole = logoMargin * vs.width / (logoShare * size.width);
+    const float scale = std::min(cover, logoWhole);
+    launchSprite->setScale(scale);
     launchSprite->setPosition(vs.width / 2, vs.height / 2);
     addChild(launchSprite);
+    const float band = 0.5f * (vs.height - scale * size.height);
+    if (band <= 0) return;
+    const engine::Rect pixels = launchSprite->getTextureRect();
+    for (const bool top : {true, false}) {
+        const float row = top ? pixels.origin.y : pixels.getMaxY() - 1;
+        engine::Sprite* strip =
+            engine::Sprite::create(launchImage, engine::Rect(pixels.origin.x, row, pixels.size.width, 1));
+        if (strip == nullptr) continue;
+        const engine::Size stripSize = strip->getContentSize();
+        strip->setAnchorPoint(engine::Vec2(0.5f, top ? 0.0f : 1.0f));
+        strip->setScale(vs.width / stripSize.width, (band + 1) / stripSize.height);
+        strip->setPosition(vs.width / 2, top ? vs.height - band - 0.5f : band + 0.5f);
+        addChild(strip);
+    }
 }
 
 void BootScene::menuPlayCallback(engine::Ref*) { openMainScene(); }

@@ -229,6 +229,10 @@ TEST_P(ScreenShapesTest, EveryScreenFitsAndNoButtonsOverlap) {
     openMenu(LEVEL_SELECT, 0);
     expectLaidOut("levels of world 0");
 
+    run(GameScene::createScene(0, 0));
+    step(90);  // the card has come down
+    expectLaidOut("level card", GameScene::getRunningLevel()->getGameLayer());
+
     GameScene* level = openLevel(0, 0);
     ASSERT_NE(level, nullptr);
     expectLaidOut("level");
