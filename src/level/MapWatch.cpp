@@ -21,7 +21,7 @@ const char* restartText(LevelFileRestart restart) {
 
 MapWatch* MapWatch::create(const std::string& path) {
     auto* watch = new MapWatch();
-    if (!watch->init(path)) {
+    if (!watch->initWithPath(path)) {
         delete watch;
         return nullptr;
     }
@@ -39,7 +39,7 @@ MapWatch::Stamp MapWatch::stampOf(const std::string& path) {
     return stamp;
 }
 
-bool MapWatch::init(const std::string& path) {
+bool MapWatch::initWithPath(const std::string& path) {
     if (!Node::init()) return false;
     _path = path;
     _seen = stampOf(path);
