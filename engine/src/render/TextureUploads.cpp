@@ -33,16 +33,34 @@ bool allOpaque(const std::vector<uint32_t>& rgba) {
 
 TextureUploads::TextureUploads(SDL_Renderer* renderer) : _renderer(renderer), _format(nativeFormat(renderer)) {}
 
-const TextureUploads::Upload& TextureUploads::get(Texture& texture) {
+TextureUploads::Upload& TextureUploads::find(Texture& texture) {
     auto* existing = static_cast<Upload*>(texture.getRendererHandle());
     if (existing && existing->owner == this) return *existing;
-    bool opaque = false;
-    SDL_Texture* copy = upload(texture, opaque);
-    auto* fresh = new Upload{copy, &texture, this, _nextSerial++, opaque};
+    auto* fresh = new Upload{nullptr, &texture, this, _nextSerial++, false};
     _uploads.insert(fresh);
     // Replaces (and frees) a copy another renderer made.
     texture.setRendererHandle(fresh, &TextureUploads::destroy);
     return *fresh;
+}
+
+SDL_Texture* TextureUploads::ensure(Upload& record) {
+    if (!record.sdlTexture) {
+        record.sdlTexture = upload(*record.texture, record.opaque);
+        record.drawnFromCopies = false;
+    }
+    return record.sdlTexture;
+}
+
+void TextureUploads::releaseIdle(uint64_t frame, uint64_t frames) {
+    for (Upload* record : _uploads)
+        if (record->sdlTexture && record->drawnFromCopies && frame - record->lastDirectFrame > frames)
+            releaseCopy(*record);
+}
+
+void TextureUploads::releaseCopy(Upload& record) {
+    SDL_DestroyTexture(record.sdlTexture);
+    record.sdlTexture = nullptr;
+    record.drawnFromCopies = false;
 }
 
 SDL_Texture* TextureUploads::upload(Texture& texture, bool& opaque) {
@@ -71,10 +89,10 @@ SDL_Texture* TextureUploads::upload(Texture& texture, bool& opaque) {
 }
 
 void TextureUploads::destroy(void* handle) {
-    auto* upload = static_cast<Upload*>(handle);
-    upload->owner->_uploads.erase(upload);
-    if (upload->sdlTexture) SDL_DestroyTexture(upload->sdlTexture);
-    delete upload;
+    auto* record = static_cast<Upload*>(handle);
+    record->owner->_uploads.erase(record);
+    if (record->sdlTexture) SDL_DestroyTexture(record->sdlTexture);
+    delete record;
 }
 
 void TextureUploads::releaseAll() {
