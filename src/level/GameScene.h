@@ -142,6 +142,12 @@ protected:
     static size_t bandForFraction(float fraction);
     void handleControl(ControlActionEnum action, bool moved);
     void initPauseButton(float scale);
+    // After the window changed shape: the HUD, the pause button, the camera and any popup laid
+    // out again for the new visible size.
+    void fitToScreen();
+    void fitPopupsToScreen();
+    // The tag of the camera's follow action, replaced when the screen changes shape.
+    static constexpr int followTag = 0x464F;
     void initCrashRectangle();
     void initEffectSprites();
     void initTutorialLabel();
@@ -178,6 +184,8 @@ protected:
     bool playerIsWithinOneScreenOf(const engine::Vec2& p) const;
 
     HUD* hud = nullptr;
+    engine::Node* pauseCorner = nullptr;  // the pause button's group
+    engine::Size builtFor;                // the visible size the HUD and camera are laid out for
     BackgroundNode* background = nullptr;
     Player* player = nullptr;
     bool paused = false;

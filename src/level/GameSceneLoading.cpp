@@ -184,5 +184,7 @@ void GameScene::addBullets(const GameObject* object) {
 }
 
 void GameScene::followPlayer() {
-    gameLayer->runAction(engine::Follow::create(player, tileMap->getBoundingBox()));
+    engine::Action* follow = engine::Follow::create(player, tileMap->getBoundingBox());
+    follow->setTag(followTag);
+    gameLayer->runAction(follow);
 }
