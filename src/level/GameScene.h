@@ -51,8 +51,8 @@ public:
     static engine::Scene* createScene(int world, int level, bool withLevelInfo = true,
                                       std::string* error = nullptr);
     // The same for a map file of the editor's (small tiles, enlarged to the chosen image folder's),
-    // played in `world`, or with world -1 in the world its "world" property names (from 0; the
-    // first world when it names none). It is no level of the catalogue (its level is -1): its end
+    // played in `world`, or with world -1 in the world its "world" property names (from 0; else
+    // the world whose sheets hold its tiles, else the first). It is no level of the catalogue (its level is -1): its end
     // saves nothing and shows no popup, and restarting it reads the file again (level/LevelFile).
     static engine::Scene* createSceneFromFile(const std::string& path, int world, std::string* error = nullptr);
     // The level layer of the running scene, or null when no level runs.

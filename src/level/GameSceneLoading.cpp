@@ -1,5 +1,6 @@
 // Loading a level: its world's sheets, its map, and a clone of a prototype for every object the
 // map places. A level that cannot be played is refused with the map file in the reason.
+#include <algorithm>
 #include <cmath>
 
 #include "config/Constants.h"
@@ -41,6 +42,25 @@ bool GameScene::loadMap() {
     return true;
 }
 
+namespace {
+
+// The world whose sheets hold the map's world tiles ("tiles_world2" is the "world2.plist"
+// world's, as the generator names them); the first world when none does.
+int worldOfTiles(const engine::TileMap& map) {
+    GameConfig& config = GameConfig::getInstance();
+    for (const std::string& tileset : map.getTilesetNames()) {
+        if (tileset.rfind("tiles_", 0) != 0) continue;
+        const std::string sheet = tileset.substr(6) + ".plist";
+        for (int world = 0; world < config.getWorldCount(); ++world) {
+            const std::vector<std::string> sheets = config.getSpriteSheets(world);
+            if (std::find(sheets.begin(), sheets.end(), sheet) != sheets.end()) return world;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
 bool GameScene::initFileMap() {
     // Drawn at the small folder's 32-pixel tiles, it is enlarged to this folder's, as the
     // generator enlarges the shipped levels.
@@ -52,7 +72,7 @@ bool GameScene::initFileMap() {
     if (tileMap == nullptr) return refuse(mapError);
     GameConfig& config = GameConfig::getInstance();
     if (world < 0) {
-        world = engine::valueAsInt(tileMap->getProperties(), "world", 0);
+        world = engine::valueAsInt(tileMap->getProperties(), "world", worldOfTiles(*tileMap));
         if (world < 0 || world >= config.getWorldCount()) {
             return refuse(levelFile + ": map property \"world\" " + std::to_string(world) + " names no world (there are " +
                           std::to_string(config.getWorldCount()) + ", from 0)");

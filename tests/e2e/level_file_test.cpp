@@ -75,6 +75,25 @@ TEST(LevelFile, OptionsThatDoNotGoTogetherAreRefused) {
     }
 }
 
+TEST(LevelFile, WithoutAWorldPropertyTheWorldTilesChooseTheWorld) {
+    testing_support::TempDir data;
+    // The second world's first level, its "world" property taken out, where its tile sets are found.
+    std::filesystem::create_directories(data.path() / "content/levels");
+    std::filesystem::create_directory_symlink(LEAPLING_RESOURCES, data.path() / "resources");
+    std::string map = testing_support::readFile(source + "level_2_1.tmx");
+    const size_t from = map.find(" <properties>"), to = map.find(" </properties>\n") + 15;
+    ASSERT_LT(from, to);
+    map.erase(from, to - from);
+    ASSERT_EQ(map.find("\"world\""), std::string::npos);
+    testing_support::writeFile(data.file("content/levels/snow.tmx"), map);
+    const auto run = testing_support::runLeapling({"--headless", "--resources", LEAPLING_RESOURCES, "--data-dir",
+                                                    data.path().string(), "--level-file",
+                                                    data.file("content/levels/snow.tmx"), "--frames", "1", "--report",
+                                                    data.file("report.json")});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(report(data.file("report.json"))["level"]["world"].GetInt(), 1);
+}
+
 TEST(LevelFile, AMapThatDoesNotLoadNamesTheFile) {
     testing_support::TempDir data;
     testing_support::writeFile(data.file("broken.tmx"), "<map");

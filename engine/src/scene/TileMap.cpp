@@ -80,6 +80,7 @@ bool TileMap::build(const TmxMap& map, const TileSource& tiles, std::string& err
     _mapSize = Size(float(map.width), float(map.height));
     _tileSize = Size(float(map.tileWidth) / scale, float(map.tileHeight) / scale);
     _properties = map.properties;
+    for (const TmxTileset& tileset : map.tilesets) _tilesetNames.push_back(tileset.name);
     setContentSize(Size(_mapSize.width * _tileSize.width, _mapSize.height * _tileSize.height));
     for (const TmxTileLayer& layer : map.layers) {
         TileMapLayer* node = buildLayer(layer, tiles, scale, error);

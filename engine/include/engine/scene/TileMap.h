@@ -106,6 +106,8 @@ public:
     TileMapObjectGroup* getObjectGroup(const std::string& name) const;
     const std::vector<std::unique_ptr<TileMapObjectGroup>>& getObjectGroups() const { return _groups; }
     const ValueMap& getProperties() const { return _properties; }
+    // The names of its tilesets (an external one's from its .tsx), in the map's order.
+    const std::vector<std::string>& getTilesetNames() const { return _tilesetNames; }
 
 protected:
     bool initWithFile(const std::string& tmxFile, std::string& error, int tilePixels);
@@ -122,6 +124,7 @@ private:
     std::vector<RefPtr<TileMapLayer>> _layers;
     std::vector<std::unique_ptr<TileMapObjectGroup>> _groups;
     ValueMap _properties;
+    std::vector<std::string> _tilesetNames;
 };
 
 }  // namespace engine
