@@ -170,8 +170,16 @@ bool GameScene::placePlayer(const engine::Vec2& point) {
 
 void GameScene::placeObject(const std::string& name, const engine::Vec2& point, const engine::ValueMap& object) {
     Prototypes& prototypes = Prototypes::getInstance();
-    // The map's own settings for this object; what does not fit is left to --check to report.
-    const Placement placement = readPlacement(object, name).placement;
+    // The map's own settings for this object. What does not fit is --check's to report for the
+    // shipped levels; a designer playing a map file sees it in the log at once.
+    const PlacementReading reading = readPlacement(object, name);
+    const Placement& placement = reading.placement;
+    if (!levelFile.empty()) {
+        const std::string where = mapFile + ": gameObjects/object id " + engine::valueAsString(object, "id") + ": ";
+        if (!prototypes.isEnemyType(name) && !prototypes.isBlockType(name) && !prototypes.isUpgradeType(name))
+            engine::log("level", where + "\"" + name + "\" is no character; it is left out");
+        for (const std::string& problem : reading.problems) engine::log("level", where + problem);
+    }
     if (prototypes.isEnemyType(name)) {
         if (Enemy* enemy = prototypes.getEnemyObject(name)->clone(this)) {
             enemy->place(placement);

@@ -1,6 +1,7 @@
 // A map of the editor's played straight from its file, reloaded when it is saved.
 #include <filesystem>
 
+#include "engine/base/Log.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
@@ -79,6 +80,21 @@ TEST_F(LevelFileTest, TheMapPlaysInTheWorldItNamesWithItsIconsAndProperties) {
 
     engine::Director::getInstance().reset();
     EXPECT_EQ(play(0)->getWorldID(), 0);  // --world wins over the map's choice
+}
+
+TEST_F(LevelFileTest, SettingsThatMeanNothingAreLoggedWithTheObjectIdAndLeftOut) {
+    std::string text = original;
+    text.replace(text.find("value=\"right\""), 13, "value=\"up\"");
+    save(text);
+    engine::clearLoggedLines();
+    GameScene* level = play();
+    ASSERT_NE(level, nullptr);
+    const std::string expected = "playtest.tmx: gameObjects/object id 4: property \"direction\" \"up\": a walker goes left or right";
+    bool logged = false;
+    for (const std::string& line : engine::loggedLines()) logged = logged || line.find(expected) != std::string::npos;
+    EXPECT_TRUE(logged) << expected;
+    for (const auto& node : level->getGameObjectVector())
+        if (auto* walker = dynamic_cast<Enemy*>(node.get())) EXPECT_EQ(walker->getHeadingState(), GameObject::LEFT);
 }
 
 TEST_F(LevelFileTest, ASaveReloadsTheLevelWithinASecondAtTheStartOrWhereThePlayerIs) {
