@@ -1,5 +1,5 @@
 // The program in a real X window (under Xvfb, see CMakeLists.txt; skipped elsewhere): the window's
-// mode and size outlive the run.
+// mode and size outlive the run, and nothing is printed.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
