@@ -52,9 +52,11 @@ public:
                                       std::string* error = nullptr);
     // The same for a map file of the editor's (small tiles, enlarged to the chosen image folder's),
     // played in `world`, or with world -1 in the world its "world" property names (from 0; else
-    // the world whose sheets hold its tiles, else the first). It is no level of the catalogue (its level is -1): its end
-    // saves nothing and shows no popup, and restarting it reads the file again (level/LevelFile).
-    static engine::Scene* createSceneFromFile(const std::string& path, int world, std::string* error = nullptr);
+    // the world whose sheets hold its tiles, else the first). It is no level of the catalogue (its
+    // level is -1): its end saves nothing and shows no popup, and restarting it reads the file
+    // again (level/LevelFile).
+    static engine::Scene* createSceneFromFile(const std::string& path, int world,
+                                              std::string* error = nullptr);
     // The level layer of the running scene, or null when no level runs.
     static GameScene* getRunningLevel();
     const std::string& getLevelFile() const { return levelFile; }
@@ -159,7 +161,8 @@ protected:
 
     // Loading, in this order; each false refuses the level with the reason in loadError.
     bool loadMap();
-    static engine::Scene* createLevelScene(int world, int level, const std::string& levelFile, std::string* error);
+    static engine::Scene* createLevelScene(int world, int level, const std::string& levelFile,
+                                           std::string* error);
     bool initTiledMap();
     bool initCatalogueMap();
     bool initFileMap();

@@ -13,8 +13,8 @@
 #include "level/BackgroundNode.h"
 #include "level/BootLoading.h"
 #include "level/ColorPlugin.h"
-#include "level/ObjectProperties.h"
 #include "level/GameScene.h"
+#include "level/ObjectProperties.h"
 #include "level/PitShade.h"
 #include "objects/Block.h"
 #include "objects/Bullet.h"
@@ -74,12 +74,13 @@ bool GameScene::initFileMap() {
     if (world < 0) {
         world = engine::valueAsInt(tileMap->getProperties(), "world", worldOfTiles(*tileMap));
         if (world < 0 || world >= config.getWorldCount()) {
-            return refuse(levelFile + ": map property \"world\" " + std::to_string(world) + " names no world (there are " +
-                          std::to_string(config.getWorldCount()) + ", from 0)");
+            return refuse(levelFile + ": map property \"world\" " + std::to_string(world) +
+                          " names no world (there are " + std::to_string(config.getWorldCount()) +
+                          ", from 0)");
         }
     } else if (world >= config.getWorldCount()) {
-        return refuse("--world " + std::to_string(world) + ": there are " + std::to_string(config.getWorldCount()) +
-                      " worlds, from 0");
+        return refuse("--world " + std::to_string(world) + ": there are " +
+                      std::to_string(config.getWorldCount()) + " worlds, from 0");
     }
     return true;
 }
@@ -168,14 +169,16 @@ bool GameScene::placePlayer(const engine::Vec2& point) {
     return true;
 }
 
-void GameScene::placeObject(const std::string& name, const engine::Vec2& point, const engine::ValueMap& object) {
+void GameScene::placeObject(const std::string& name, const engine::Vec2& point,
+                            const engine::ValueMap& object) {
     Prototypes& prototypes = Prototypes::getInstance();
     // The map's own settings for this object. What does not fit is --check's to report for the
     // shipped levels; a designer playing a map file sees it in the log at once.
     const PlacementReading reading = readPlacement(object, name);
     const Placement& placement = reading.placement;
     if (!levelFile.empty()) {
-        const std::string where = mapFile + ": gameObjects/object id " + engine::valueAsString(object, "id") + ": ";
+        const std::string where =
+            mapFile + ": gameObjects/object id " + engine::valueAsString(object, "id") + ": ";
         if (!prototypes.isEnemyType(name) && !prototypes.isBlockType(name) && !prototypes.isUpgradeType(name))
             engine::log("level", where + "\"" + name + "\" is no character; it is left out");
         for (const std::string& problem : reading.problems) engine::log("level", where + problem);

@@ -331,9 +331,10 @@ void SettingsView::addControlsPage() {
             engine::MenuItemLabel* button = textButton("", size, [this, action, device, keyboard, index] {
                 engine::InputBindings* bindings = engine::getInputBindings();
                 if (bindings == nullptr) return;
+                // First, since ending a capture that waited already shows every binding anew.
+                bindings->capture(action, device, [this] { refreshTexts(); });
                 setCaption((keyboard ? keyButtons : padButtons)[index],
                            text(keyboard ? "press_key" : "press_button"));
-                bindings->capture(action, device, [this] { refreshTexts(); });
             });
             buttons.push_back(button);
             if (button == nullptr) continue;

@@ -33,9 +33,9 @@ TEST(LevelFile, TheSourceOfAShippedLevelWinsAsTheLevelDoesAndSavesNothing) {
     testing_support::TempDir data;
     const std::string script = source + "level_1_1.win.txt";
     auto play = [&](const std::vector<std::string>& level, const std::string& out) {
-        std::vector<std::string> arguments = {"--headless", "--resources", LEAPLING_RESOURCES, "--data-dir",
-                                              data.path().string(), "--script", script, "--frames",
-                                              framesOf(script), "--report", data.file(out)};
+        std::vector<std::string> arguments = {
+            "--headless", "--resources", LEAPLING_RESOURCES, "--data-dir", data.path().string(), "--script",
+            script,       "--frames",    framesOf(script),   "--report",   data.file(out)};
         arguments.insert(arguments.end(), level.begin(), level.end());
         return testing_support::runLeapling(arguments);
     };
@@ -86,10 +86,9 @@ TEST(LevelFile, WithoutAWorldPropertyTheWorldTilesChooseTheWorld) {
     map.erase(from, to - from);
     ASSERT_EQ(map.find("\"world\""), std::string::npos);
     testing_support::writeFile(data.file("content/levels/snow.tmx"), map);
-    const auto run = testing_support::runLeapling({"--headless", "--resources", LEAPLING_RESOURCES, "--data-dir",
-                                                    data.path().string(), "--level-file",
-                                                    data.file("content/levels/snow.tmx"), "--frames", "1", "--report",
-                                                    data.file("report.json")});
+    const auto run = testing_support::runLeapling(
+        {"--headless", "--resources", LEAPLING_RESOURCES, "--data-dir", data.path().string(), "--level-file",
+         data.file("content/levels/snow.tmx"), "--frames", "1", "--report", data.file("report.json")});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(report(data.file("report.json"))["level"]["world"].GetInt(), 1);
 }
@@ -97,8 +96,9 @@ TEST(LevelFile, WithoutAWorldPropertyTheWorldTilesChooseTheWorld) {
 TEST(LevelFile, AMapThatDoesNotLoadNamesTheFile) {
     testing_support::TempDir data;
     testing_support::writeFile(data.file("broken.tmx"), "<map");
-    const auto run = testing_support::runLeapling({"--headless", "--resources", LEAPLING_RESOURCES, "--data-dir",
-                                                    data.path().string(), "--level-file", data.file("broken.tmx")});
+    const auto run =
+        testing_support::runLeapling({"--headless", "--resources", LEAPLING_RESOURCES, "--data-dir",
+                                      data.path().string(), "--level-file", data.file("broken.tmx")});
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find("broken.tmx: "), std::string::npos) << run.output;
 }
@@ -108,8 +108,8 @@ namespace {
 // Width and height from a PNG's header.
 std::pair<int, int> pngSize(const std::string& bytes) {
     auto word = [&](size_t at) {
-        return int(uint8_t(bytes[at])) << 24 | int(uint8_t(bytes[at + 1])) << 16 | int(uint8_t(bytes[at + 2])) << 8 |
-               int(uint8_t(bytes[at + 3]));
+        return int(uint8_t(bytes[at])) << 24 | int(uint8_t(bytes[at + 1])) << 16 |
+               int(uint8_t(bytes[at + 2])) << 8 | int(uint8_t(bytes[at + 3]));
     };
     return bytes.size() < 24 ? std::pair{0, 0} : std::pair{word(16), word(20)};
 }
@@ -119,8 +119,9 @@ std::pair<int, int> pngSize(const std::string& bytes) {
 TEST(LevelFile, APreviewDrawsTheWholeLevelTheSameFromTheCatalogueAndFromItsSource) {
     testing_support::TempDir data;
     auto preview = [&](const std::vector<std::string>& level, const std::string& out) {
-        std::vector<std::string> arguments = {"--resources", LEAPLING_RESOURCES, "--data-dir", data.path().string(),
-                                              "--window", "480x270", "--preview", data.file(out)};
+        std::vector<std::string> arguments = {"--resources",        LEAPLING_RESOURCES, "--data-dir",
+                                              data.path().string(), "--window",         "480x270",
+                                              "--preview",          data.file(out)};
         arguments.insert(arguments.end(), level.begin(), level.end());
         return testing_support::runLeapling(arguments);
     };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "assets/TmxEnlarge.h"
 #include "assets/TmxObjectProperties.h"
 #include "assets/TmxParser.h"
 #include "engine/assets/FileUtils.h"
@@ -10,7 +11,6 @@
 #include "engine/platform/Director.h"
 #include "engine/scene/Sprite.h"
 #include "scene/TileSource.h"
-#include "assets/TmxEnlarge.h"
 
 namespace engine {
 

@@ -97,7 +97,8 @@ public:
     // The same for a map drawn at a smaller resolution: every size, place and image of it
     // enlarged so that its tiles are `tilePixels` wide, which must be a whole multiple (up to 16)
     // of its own square tiles.
-    static TileMap* createWithTilePixels(const std::string& tmxFile, int tilePixels, std::string* error = nullptr);
+    static TileMap* createWithTilePixels(const std::string& tmxFile, int tilePixels,
+                                         std::string* error = nullptr);
 
     Size getMapSize() const { return _mapSize; }    // in cells
     Size getTileSize() const { return _tileSize; }  // in points
