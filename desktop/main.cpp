@@ -6,7 +6,7 @@
 #endif
 
 int main(int argc, char** argv) {
-    if (engine::Renderer::answerOpenGlProbe()) return 0;
+    engine::Renderer::answerOpenGlProbeIfAsked();
 #ifdef __GLIBC__
     // Images are large and short-lived while they load: served from their own mappings, they go
     // back to the system when freed instead of staying in the heap (glibc would raise this limit
