@@ -47,6 +47,9 @@ TEST(LevelFile, TheSourceOfAShippedLevelWinsAsTheLevelDoesAndSavesNothing) {
     rapidjson::Document file = report(data.file("file.json")), level = report(data.file("shipped.json"));
     ASSERT_TRUE(file.IsObject() && level.IsObject());
     EXPECT_STREQ(file["level"]["outcome"].GetString(), "won");
+    EXPECT_EQ(std::filesystem::path(file["level"]["file"].GetString()),
+              std::filesystem::path(source + "level_1_1.tmx").lexically_normal());
+    EXPECT_FALSE(level["level"].HasMember("file"));
     // Frame for frame the same run: the player ends on the same spot with the same score.
     for (const char* member : {"elapsed", "coins", "enemies"})
         EXPECT_TRUE(file["level"][member] == level["level"][member]) << member;
