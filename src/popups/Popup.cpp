@@ -75,7 +75,7 @@ void Popup::exitToLevelSelectViewCallback(engine::Ref*) {
     if (!leaveOnce()) return;
     AudioPlayer::stopMusic();
     AudioPlayer::playMenuMusic();
-    openLevelSelect(world);
+    openLevelSelect(world, level);
 }
 
 bool Popup::leaveOnce() {
