@@ -90,7 +90,7 @@ std::unique_ptr<Renderer> Renderer::createForWindow(void* sdlWindow) {
     return std::unique_ptr<Renderer>(new Renderer(std::move(impl)));
 }
 
-bool Renderer::answerOpenGlProbe() { return engine::answerOpenGlProbe(); }
+void Renderer::answerOpenGlProbeIfAsked() { engine::answerOpenGlProbeIfAsked(); }
 
 void Renderer::beginFrame(const Color4B& clear) {
     ++_impl->frame;

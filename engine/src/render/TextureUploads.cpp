@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/assets/Texture.h"
@@ -76,9 +77,16 @@ SDL_Texture* TextureUploads::upload(Texture& texture, bool& opaque) {
     if (_format == SDL_PIXELFORMAT_ABGR8888) {
         SDL_UpdateTexture(copy, nullptr, rgba.data(), w * 4);
     } else {
-        std::vector<uint32_t> converted(rgba.size());
-        SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ABGR8888, rgba.data(), w * 4, _format, converted.data(), w * 4);
-        SDL_UpdateTexture(copy, nullptr, converted.data(), w * 4);
+        // A band of rows at a time: a large sheet is not held a third time while it converts.
+        constexpr int BAND_ROWS = 64;
+        std::vector<uint32_t> converted(static_cast<size_t>(w) * std::min(h, BAND_ROWS));
+        for (int top = 0; top < h; top += BAND_ROWS) {
+            const int rows = std::min(BAND_ROWS, h - top);
+            SDL_ConvertPixels(w, rows, SDL_PIXELFORMAT_ABGR8888, &rgba[static_cast<size_t>(top) * w], w * 4,
+                              _format, converted.data(), w * 4);
+            const SDL_Rect band{0, top, w, rows};
+            SDL_UpdateTexture(copy, &band, converted.data(), w * 4);
+        }
     }
     // The copy is what is drawn from now on.
     texture.releasePixels();

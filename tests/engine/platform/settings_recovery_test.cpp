@@ -155,6 +155,20 @@ TEST(SettingsRecovery, AStoreThatCannotBeWrittenIsStillRead) {
     EXPECT_FALSE(std::filesystem::exists(path + ".broken-1"));
 }
 
+// Too little room for the WAL index: even reading through it fails, so the store is read as
+// it is on disk, and the reason is the full disk.
+TEST(SettingsRecovery, ADiskTooFullForTheWalIndexStillShowsTheProgress) {
+    TempDir dir;
+    const std::string path = dir.file("settings.db");
+    writeProgress(path);
+    failing_vfs::Scoped full(failing_vfs::Fault::ShmFull);
+    SettingsStore store(path);
+    ASSERT_TRUE(store.isOpen());
+    EXPECT_EQ(store.saveProblem(), SaveProblem::DiskFull);
+    EXPECT_EQ(store.getIntegerForKey(" player_cash"), 26);
+    EXPECT_FALSE(std::filesystem::exists(path + ".broken-1"));
+}
+
 TEST(SettingsRecovery, AFullDiskStopsSavingUntilAWriteLandsAgain) {
     TempDir dir;
     const std::string path = dir.file("settings.db");
