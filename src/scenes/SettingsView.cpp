@@ -112,7 +112,8 @@ bool SettingsView::init() {
 }
 
 void SettingsView::addHeading() {
-    heading = Utility::addLabel(text("settings_title"), Constants::getInstance().titleFont,
+    // The bold sans: the pixel title font draws a gap after every "l" at heading sizes.
+    heading = Utility::addLabel(text("settings_title"), Constants::getInstance().hudFont,
                                 0.6f * static_cast<float>(Constants::getOffset()), textColor());
     if (heading == nullptr) return;
     heading->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
