@@ -53,9 +53,12 @@ SDL_Texture* TextureUploads::ensure(Upload& record) {
 }
 
 void TextureUploads::releaseIdle(uint64_t frame, uint64_t frames) {
-    for (Upload* record : _uploads)
-        if (record->sdlTexture && record->drawnFromCopies && frame - record->lastDirectFrame > frames)
+    for (Upload* record : _uploads) {
+        const int64_t pixels = int64_t(record->texture->getPixelsWide()) * record->texture->getPixelsHigh();
+        if (record->sdlTexture && record->drawnFromCopies && pixels >= LARGE_IMAGE_PIXELS &&
+            frame - record->lastDirectFrame > frames)
             releaseCopy(*record);
+    }
 }
 
 void TextureUploads::releaseCopy(Upload& record) {

@@ -35,9 +35,11 @@ public:
     Upload& find(Texture& texture);
     // The SDL copy, made again if it was let go; null when SDL refused it (logged).
     SDL_Texture* ensure(Upload& upload);
-    // Lets go of the SDL copies of images that for `frames` frames were only drawn through
-    // prepared copies (large backgrounds): their pixels come back from the file if needed.
+    // Lets go of the SDL copies of large images (backgrounds) that for `frames` frames were only
+    // drawn through prepared copies: their pixels come back from the file if needed. Smaller
+    // sheets stay: drawn in ever new ways (animations, tiles), reading them again would stall.
     void releaseIdle(uint64_t frame, uint64_t frames);
+    static constexpr int64_t LARGE_IMAGE_PIXELS = 4 << 20;
     void releaseAll();
     uint32_t getPixelFormat() const { return _format; }
 

@@ -321,9 +321,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Offscreen, AnImageDrawnOnlyFromItsCopiesComesBackFromItsFile) {
     useScreen(64, 64, 64, 64);
     testing_support::TempDir dir;
-    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+    // Large enough to be let go: 2048 x 2048, the top half green, the bottom half red.
+    constexpr int SIDE = 2048;
+    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, SIDE, SIDE, 32, SDL_PIXELFORMAT_RGBA32);
     auto* pixels = static_cast<uint32_t*>(image->pixels);
-    for (int i = 0; i < 16 * 16; ++i) pixels[i] = i / 16 < 8 ? GREEN : RED;
+    for (int i = 0; i < SIDE * SIDE; ++i) pixels[i] = i / SIDE < SIDE / 2 ? GREEN : RED;
     ASSERT_EQ(IMG_SavePNG(image, dir.file("big.png").c_str()), 0);
     SDL_FreeSurface(image);
     RefPtr<Texture> texture = Texture::createFromFile(dir.file("big.png"));
@@ -333,7 +335,7 @@ TEST_F(Offscreen, AnImageDrawnOnlyFromItsCopiesComesBackFromItsFile) {
     const std::vector<Color4B> first = wholeFrame();
     for (int frame = 0; frame < 200; ++frame) draw();
     EXPECT_EQ(wholeFrame(), first);
-    sprite->setScale(48.0f / 16);
+    sprite->setScale(48.0f / SIDE);
     draw();
     const std::vector<Color4B> rescaled = wholeFrame();
     expectPixel(20, 20, Color4B(0, 255, 0, 255));  // the top half green, 48 points from (4, 4) up
