@@ -26,6 +26,7 @@ std::string ControlsService::describe(engine::InputAction action, engine::InputD
 
 void ControlsService::capture(engine::InputAction action, engine::InputDevice device,
                               std::function<void()> done) {
+    cancelCapture();  // the one waiting before hears that it ended
     _capture = Capture{action, device, std::move(done)};
 }
 

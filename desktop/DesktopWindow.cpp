@@ -35,6 +35,11 @@ bool DesktopWindow::setFullscreen(bool fullscreen) {
     if (fullscreen) _windowed = windowedNow();
     if (SDL_SetWindowFullscreen(_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         engine::log("window", std::string("cannot switch fullscreen: ") + SDL_GetError());
+    // Not every window manager (or none) gives the window its size back.
+    if (!fullscreen && !isFullscreen()) {
+        SDL_SetWindowSize(_window, _windowed.width, _windowed.height);
+        if (_windowed.position) SDL_SetWindowPosition(_window, _windowed.position->x, _windowed.position->y);
+    }
     engine::logInfo("window", isFullscreen() ? "fullscreen" : "windowed");
     return isFullscreen();
 }

@@ -136,7 +136,7 @@ std::string usageText() {
   --level-file MAP    play a Tiled map (.tmx) at once and reload it whenever it is saved;
                       nothing of the run is saved
   --world N           the world (from 0) such a map plays in (default: its "world"
-                      property, else 0)
+                      property, else the world of its tiles)
   --preview FILE      with --level or --level-file: draw the whole level (every layer and
                       object) into a PNG, headless, and exit
   --script FILE       replay timed input events (see below)

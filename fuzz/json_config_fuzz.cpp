@@ -35,16 +35,22 @@ constexpr size_t TARGET_COUNT = sizeof TARGETS / sizeof TARGETS[0];
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
-    static const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("leapling-json-fuzz-" + std::to_string(getpid()));
+    static const std::filesystem::path folder = [] {
+        const auto path =
+            std::filesystem::temp_directory_path() / ("leapling-json-fuzz-" + std::to_string(getpid()));
+        for (const Target& target : TARGETS) std::filesystem::create_directories((path / target.file).parent_path());
+        engine::FileUtils::getInstance().setSearchPaths({path.string(), LEAPLING_RESOURCES});
+        return path;
+    }();
     const Target& target = TARGETS[data[0] % TARGET_COUNT];
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories((folder / target.file).parent_path());
-    std::ofstream((folder / target.file).string(), std::ios::binary)
+    const std::filesystem::path file = folder / target.file;
+    std::ofstream(file.string(), std::ios::binary)
         .write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));
-    engine::FileUtils::getInstance().setSearchPaths({folder.string(), LEAPLING_RESOURCES});
-    GameConfig::destroyInstance();
+    // The main file is read when the configuration is made; the others by their own readers.
+    const bool main = &target == &TARGETS[0];
+    if (main) GameConfig::destroyInstance();
     target.read(GameConfig::getInstance());
-    GameConfig::destroyInstance();
+    std::filesystem::remove(file);
+    if (main) GameConfig::destroyInstance();
     return 0;
 }

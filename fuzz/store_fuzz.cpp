@@ -12,8 +12,11 @@
 
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // In memory where there is such a folder: every write of the store waits for the disk.
     static const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("leapling-store-fuzz-" + std::to_string(getpid()));
+        (std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
+                                                   : std::filesystem::temp_directory_path()) /
+        ("leapling-store-fuzz-" + std::to_string(getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const std::string path = (folder / "settings.db").string();

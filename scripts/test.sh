@@ -8,6 +8,7 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DLEAPLING_SANITIZE=ON -DL
 cmake --build "$build" -j "$(nproc)"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS="suppressions=$root/scripts/leak-suppressions.txt:print_suppressions=0"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 300
 # Once more with every program as a single process in a shuffled order: a test that leans on
 # state left by another, or on running first, fails here. The seed follows the commit, so a

@@ -29,11 +29,14 @@ void drawLevel(benchmark::State& state, int world, int level, ScreenSize size) {
     engine::Director& director = engine::Director::getInstance();
     // Past the start, where the level's objects have settled and the camera follows the player.
     for (int frame = 0; frame < 60; ++frame) director.mainLoopStep();
-    for (auto _ : state) {
+    const auto drawFrame = [&] {
         renderer->beginFrame();
         director.drawScene(*renderer);
         renderer->endFrame();
-    }
+    };
+    // What every frame costs, not the first ones: those make the renderer's copies of the images.
+    for (int frame = 0; frame < 3; ++frame) drawFrame();
+    for (auto _ : state) drawFrame();
     director.reset();
 }
 

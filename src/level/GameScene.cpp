@@ -36,7 +36,8 @@ engine::Scene* GameScene::createSceneFromFile(const std::string& path, int world
     return createLevelScene(world, -1, path, error);
 }
 
-engine::Scene* GameScene::createLevelScene(int world, int level, const std::string& levelFile, std::string* error) {
+engine::Scene* GameScene::createLevelScene(int world, int level, const std::string& levelFile,
+                                           std::string* error) {
     auto* layer = new GameScene();
     if (!layer->init()) {
         layer->release();
@@ -73,6 +74,7 @@ bool GameScene::init() {
     if (!engine::Layer::init()) return false;
     gameLayer = engine::Node::create();
     addChild(gameLayer);
+    builtFor = engine::Director::getInstance().getVisibleSize();
     initInput();
     initCrashRectangle();
     initTutorialLabel();
@@ -125,6 +127,7 @@ void GameScene::initPauseButton(float scale) {
     menu->setPosition(engine::Vec2::ZERO);
     corner->addChild(menu);
     addChild(corner, 11);
+    pauseCorner = corner;
 }
 
 void GameScene::initCrashRectangle() {
@@ -151,4 +154,6 @@ engine::Vec2 GameScene::getPlayerPosition() const {
     return player != nullptr ? player->getPosition() : engine::Vec2::ZERO;
 }
 
-ObjectSnapshot GameScene::getGameObjectVector() const { return ObjectSnapshot(snapshots, gameLayer->getChildren()); }
+ObjectSnapshot GameScene::getGameObjectVector() const {
+    return ObjectSnapshot(snapshots, gameLayer->getChildren());
+}

@@ -51,10 +51,12 @@ public:
     static engine::Scene* createScene(int world, int level, bool withLevelInfo = true,
                                       std::string* error = nullptr);
     // The same for a map file of the editor's (small tiles, enlarged to the chosen image folder's),
-    // played in `world`, or with world -1 in the world its "world" property names (from 0; the
-    // first world when it names none). It is no level of the catalogue (its level is -1): its end
-    // saves nothing and shows no popup, and restarting it reads the file again (level/LevelFile).
-    static engine::Scene* createSceneFromFile(const std::string& path, int world, std::string* error = nullptr);
+    // played in `world`, or with world -1 in the world its "world" property names (from 0; else
+    // the world whose sheets hold its tiles, else the first). It is no level of the catalogue (its
+    // level is -1): its end saves nothing and shows no popup, and restarting it reads the file
+    // again (level/LevelFile).
+    static engine::Scene* createSceneFromFile(const std::string& path, int world,
+                                              std::string* error = nullptr);
     // The level layer of the running scene, or null when no level runs.
     static GameScene* getRunningLevel();
     const std::string& getLevelFile() const { return levelFile; }
@@ -142,6 +144,12 @@ protected:
     static size_t bandForFraction(float fraction);
     void handleControl(ControlActionEnum action, bool moved);
     void initPauseButton(float scale);
+    // After the window changed shape: the HUD, the pause button, the camera and any popup laid
+    // out again for the new visible size.
+    void fitToScreen();
+    void fitPopupsToScreen();
+    // The tag of the camera's follow action, replaced when the screen changes shape.
+    static constexpr int followTag = 0x464F;
     void initCrashRectangle();
     void initEffectSprites();
     void initTutorialLabel();
@@ -153,7 +161,8 @@ protected:
 
     // Loading, in this order; each false refuses the level with the reason in loadError.
     bool loadMap();
-    static engine::Scene* createLevelScene(int world, int level, const std::string& levelFile, std::string* error);
+    static engine::Scene* createLevelScene(int world, int level, const std::string& levelFile,
+                                           std::string* error);
     bool initTiledMap();
     bool initCatalogueMap();
     bool initFileMap();
@@ -178,6 +187,8 @@ protected:
     bool playerIsWithinOneScreenOf(const engine::Vec2& p) const;
 
     HUD* hud = nullptr;
+    engine::Node* pauseCorner = nullptr;  // the pause button's group
+    engine::Size builtFor;                // the visible size the HUD and camera are laid out for
     BackgroundNode* background = nullptr;
     Player* player = nullptr;
     bool paused = false;

@@ -1,4 +1,5 @@
 // The level's HUD: built once the map's objects are counted, then kept in step with the rules.
+#include "engine/platform/Director.h"
 #include "level/GameScene.h"
 #include "level/HUD.h"
 #include "objects/Player.h"
@@ -26,3 +27,20 @@ void GameScene::showCoins() { hud->setCoins(counter(coinsCollected, coinsTotal))
 void GameScene::showEnemies() { hud->setEnemies(counter(enemiesKilled, enemiesTotal)); }
 
 void GameScene::showLife() { hud->setLife(player->getLife()); }
+
+void GameScene::fitToScreen() {
+    const engine::Size visible = engine::Director::getInstance().getVisibleSize();
+    if (visible.width == builtFor.width && visible.height == builtFor.height) return;
+    builtFor = visible;
+    if (hud != nullptr) hud->removeFromParent();
+    if (pauseCorner != nullptr) pauseCorner->removeFromParent();
+    hud = nullptr;
+    pauseCorner = nullptr;
+    if (initHUD()) {
+        hud->setTime(elapsedTime);
+        showLife();
+    }
+    gameLayer->stopActionByTag(followTag);
+    followPlayer();
+    fitPopupsToScreen();
+}

@@ -1,5 +1,6 @@
 // Loading a level: its world's sheets, its map, and a clone of a prototype for every object the
 // map places. A level that cannot be played is refused with the map file in the reason.
+#include <algorithm>
 #include <cmath>
 
 #include "config/Constants.h"
@@ -12,8 +13,8 @@
 #include "level/BackgroundNode.h"
 #include "level/BootLoading.h"
 #include "level/ColorPlugin.h"
-#include "level/ObjectProperties.h"
 #include "level/GameScene.h"
+#include "level/ObjectProperties.h"
 #include "level/PitShade.h"
 #include "objects/Block.h"
 #include "objects/Bullet.h"
@@ -41,6 +42,25 @@ bool GameScene::loadMap() {
     return true;
 }
 
+namespace {
+
+// The world whose sheets hold the map's world tiles ("tiles_world2" is the "world2.plist"
+// world's, as the generator names them); the first world when none does.
+int worldOfTiles(const engine::TileMap& map) {
+    GameConfig& config = GameConfig::getInstance();
+    for (const std::string& tileset : map.getTilesetNames()) {
+        if (tileset.rfind("tiles_", 0) != 0) continue;
+        const std::string sheet = tileset.substr(6) + ".plist";
+        for (int world = 0; world < config.getWorldCount(); ++world) {
+            const std::vector<std::string> sheets = config.getSpriteSheets(world);
+            if (std::find(sheets.begin(), sheets.end(), sheet) != sheets.end()) return world;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
 bool GameScene::initFileMap() {
     // Drawn at the small folder's 32-pixel tiles, it is enlarged to this folder's, as the
     // generator enlarges the shipped levels.
@@ -52,14 +72,15 @@ bool GameScene::initFileMap() {
     if (tileMap == nullptr) return refuse(mapError);
     GameConfig& config = GameConfig::getInstance();
     if (world < 0) {
-        world = engine::valueAsInt(tileMap->getProperties(), "world", 0);
+        world = engine::valueAsInt(tileMap->getProperties(), "world", worldOfTiles(*tileMap));
         if (world < 0 || world >= config.getWorldCount()) {
-            return refuse(levelFile + ": map property \"world\" " + std::to_string(world) + " names no world (there are " +
-                          std::to_string(config.getWorldCount()) + ", from 0)");
+            return refuse(levelFile + ": map property \"world\" " + std::to_string(world) +
+                          " names no world (there are " + std::to_string(config.getWorldCount()) +
+                          ", from 0)");
         }
     } else if (world >= config.getWorldCount()) {
-        return refuse("--world " + std::to_string(world) + ": there are " + std::to_string(config.getWorldCount()) +
-                      " worlds, from 0");
+        return refuse("--world " + std::to_string(world) + ": there are " +
+                      std::to_string(config.getWorldCount()) + " worlds, from 0");
     }
     return true;
 }
@@ -148,10 +169,20 @@ bool GameScene::placePlayer(const engine::Vec2& point) {
     return true;
 }
 
-void GameScene::placeObject(const std::string& name, const engine::Vec2& point, const engine::ValueMap& object) {
+void GameScene::placeObject(const std::string& name, const engine::Vec2& point,
+                            const engine::ValueMap& object) {
     Prototypes& prototypes = Prototypes::getInstance();
-    // The map's own settings for this object; what does not fit is left to --check to report.
-    const Placement placement = readPlacement(object, name).placement;
+    // The map's own settings for this object. What does not fit is --check's to report for the
+    // shipped levels; a designer playing a map file sees it in the log at once.
+    const PlacementReading reading = readPlacement(object, name);
+    const Placement& placement = reading.placement;
+    if (!levelFile.empty()) {
+        const std::string where =
+            mapFile + ": gameObjects/object id " + engine::valueAsString(object, "id") + ": ";
+        if (!prototypes.isEnemyType(name) && !prototypes.isBlockType(name) && !prototypes.isUpgradeType(name))
+            engine::log("level", where + "\"" + name + "\" is no character; it is left out");
+        for (const std::string& problem : reading.problems) engine::log("level", where + problem);
+    }
     if (prototypes.isEnemyType(name)) {
         if (Enemy* enemy = prototypes.getEnemyObject(name)->clone(this)) {
             enemy->place(placement);
@@ -184,5 +215,7 @@ void GameScene::addBullets(const GameObject* object) {
 }
 
 void GameScene::followPlayer() {
-    gameLayer->runAction(engine::Follow::create(player, tileMap->getBoundingBox()));
+    engine::Action* follow = engine::Follow::create(player, tileMap->getBoundingBox());
+    follow->setTag(followTag);
+    gameLayer->runAction(follow);
 }

@@ -51,3 +51,9 @@ void GameScene::showRevivePopup() {
 }
 
 void GameScene::showGameOverPopup(bool won) { addPopup(GameOverPopup::create(this, won, world, level)); }
+
+void GameScene::fitPopupsToScreen() {
+    for (engine::Node* child : getChildren()) {
+        if (auto* popup = dynamic_cast<Popup*>(child)) popup->fitToScreen();
+    }
+}

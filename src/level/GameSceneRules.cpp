@@ -30,6 +30,7 @@ int configuredLife() { return GameConfig::getInstance().getGameplayConfig().play
 }  // namespace
 
 void GameScene::update(float dt) {
+    fitToScreen();
     if (paused) return;
     updateTutorial();
     keepHintOnScreen();

@@ -34,6 +34,7 @@ bool HUD::init() {
     if (!engine::Layer::init()) return false;
     initControls();
     iconScale = 0.625f;
+    scheduleUpdate();
     return true;
 }
 

@@ -34,6 +34,9 @@ public:
     void setAdditionalButton(const std::string& name);
 
     void initControls();
+    // Shows the touch controls' pictures only while touch is in use (see util/TouchButtons.h).
+    void update(float dt) override;
+    const std::vector<engine::Sprite*>& getTouchControls() const { return touchControls; }
     void addLabels(const std::string& coinsText, const std::string& enemiesText);
 
     engine::Label* getTimeLabel() const { return timeLabel; }
@@ -75,6 +78,7 @@ private:
     engine::Sprite* enemyIcon = nullptr;
     engine::Sprite* additionalButton = nullptr;
     std::vector<engine::Sprite*> lifeIcons;
+    std::vector<engine::Sprite*> touchControls;
     int shownLife = 0;
     float iconScale = 0.625f;
 };

@@ -10,6 +10,7 @@
 #include "engine/scene/Sprite.h"
 #include "level/HUD.h"
 #include "util/ScreenFrame.h"
+#include "util/TouchButtons.h"
 #include "util/Utility.h"
 
 namespace {
@@ -67,6 +68,13 @@ void HUD::initControls() {
         keepInside(sprite, frame);
         addChild(sprite, hudZ);
     }
+    touchControls = sprites;
+}
+
+void HUD::update(float) {
+    // Opacity, not visibility: the extra action's picture hides by itself when there is none.
+    const uint8_t opacity = touchButtonsShown() ? controlOpacity : 0;
+    for (engine::Sprite* sprite : touchControls) sprite->setOpacity(opacity);
 }
 
 void HUD::addLabels(const std::string& coinsText, const std::string& enemiesText) {

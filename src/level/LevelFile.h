@@ -13,7 +13,7 @@ class Scene;
 // such a level, or a restart from its pause card, plays the file again from the start.
 struct LevelFileRequest {
     std::string path;
-    int world = -1;  // -1: the world its "world" property names, else the first
+    int world = -1;  // -1: the world its "world" property names, else the world of its tiles
 };
 
 // Null when the map cannot be played, with the reason (naming the file) in `error`.

@@ -38,6 +38,25 @@ std::string playerMember(const Player* player) {
            ", \"jumpState\": " + std::to_string(player->getJumpState()) + "}";
 }
 
+// The map file a level plays from (--level-file), as a JSON string; nothing for a catalogue level.
+std::string fileMember(const std::string& path) {
+    if (path.empty()) return {};
+    std::string text;
+    for (const char c : path) {
+        if (c == '"' || c == '\\') {
+            text += '\\';
+            text += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            text += escaped;
+        } else {
+            text += c;
+        }
+    }
+    return ", \"file\": \"" + text + "\"";
+}
+
 }  // namespace
 
 engine::Scene* createLevelSceneDirectly(int world, int level, std::string& error) {
@@ -62,5 +81,6 @@ std::string levelReportMembers() {
            ", \"elapsed\": " + number(level->getElapsedTime()) +
            ", \"player\": " + playerMember(level->getPlayer()) +
            ", \"coins\": " + pair(level->getCoinsCollected(), level->getCoinsTotal()) +
-           ", \"enemies\": " + pair(level->getEnemiesKilled(), level->getEnemiesTotal()) + "}";
+           ", \"enemies\": " + pair(level->getEnemiesKilled(), level->getEnemiesTotal()) +
+           fileMember(level->getLevelFile()) + "}";
 }

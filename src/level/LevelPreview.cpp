@@ -21,19 +21,24 @@ struct Placed {
 class Painter {
 public:
     Painter(LevelPicture& picture, const engine::Node& space, const engine::Rect& map)
-        : _picture(picture), _space(space), _map(map), _scale(static_cast<float>(picture.width) / map.size.width) {}
+        : _picture(picture),
+          _space(space),
+          _map(map),
+          _scale(static_cast<float>(picture.width) / map.size.width) {}
 
     Placed place(const engine::Node& node) const {
         const engine::Size size = node.getContentSize();
         const engine::Vec2 a = _space.convertToNodeSpace(node.convertToWorldSpace(engine::Vec2(0, 0)));
-        const engine::Vec2 b = _space.convertToNodeSpace(node.convertToWorldSpace(engine::Vec2(size.width, size.height)));
+        const engine::Vec2 b =
+            _space.convertToNodeSpace(node.convertToWorldSpace(engine::Vec2(size.width, size.height)));
         const float left = (std::min(a.x, b.x) - _map.origin.x) * _scale;
         const float top = (_map.origin.y + _map.size.height - std::max(a.y, b.y)) * _scale;
         return {left, top, std::abs(b.x - a.x) * _scale, std::abs(b.y - a.y) * _scale};
     }
 
     // The texture's rectangle stretched over `to`, nearest texel, over what is there.
-    void paint(const engine::Texture& texture, const engine::Rect& from, const Placed& to, bool flipX, bool flipY) {
+    void paint(const engine::Texture& texture, const engine::Rect& from, const Placed& to, bool flipX,
+               bool flipY) {
         const int x0 = static_cast<int>(std::lround(to.left)), y0 = static_cast<int>(std::lround(to.top));
         const int w = static_cast<int>(std::lround(to.width)), h = static_cast<int>(std::lround(to.height));
         if (w <= 0 || h <= 0) return;
@@ -45,7 +50,8 @@ public:
                 int u = (x - x0) * static_cast<int>(from.size.width) / w;
                 if (flipX) u = static_cast<int>(from.size.width) - 1 - u;
                 const int tx = static_cast<int>(from.origin.x) + u, ty = static_cast<int>(from.origin.y) + v;
-                if (tx < 0 || ty < 0 || tx >= texture.getPixelsWide() || ty >= texture.getPixelsHigh()) continue;
+                if (tx < 0 || ty < 0 || tx >= texture.getPixelsWide() || ty >= texture.getPixelsHigh())
+                    continue;
                 blend(_picture.pixels[static_cast<size_t>(y) * _picture.width + x],
                       texels[static_cast<size_t>(ty) * texture.getPixelsWide() + tx]);
             }
@@ -54,7 +60,8 @@ public:
 
     void paint(const engine::Sprite& sprite) {
         if (sprite.getTexture() == nullptr) return;
-        paint(*sprite.getTexture(), sprite.getTextureRect(), place(sprite), sprite.isFlippedX(), sprite.isFlippedY());
+        paint(*sprite.getTexture(), sprite.getTextureRect(), place(sprite), sprite.isFlippedX(),
+              sprite.isFlippedY());
     }
 
 private:
@@ -133,7 +140,8 @@ LevelPicture pictureOfLevel(const GameScene& level) {
     });
     for (const engine::Node* node : objects) {
         if (node == map || !node->isVisible()) continue;
-        if (const auto* sprite = dynamic_cast<const engine::Sprite*>(node); sprite && node->getChildrenCount() == 0)
+        if (const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
+            sprite && node->getChildrenCount() == 0)
             painter.paint(*sprite);
     }
     return picture;

@@ -21,7 +21,7 @@ const char* restartText(LevelFileRestart restart) {
 
 MapWatch* MapWatch::create(const std::string& path) {
     auto* watch = new MapWatch();
-    if (!watch->init(path)) {
+    if (!watch->initWithPath(path)) {
         delete watch;
         return nullptr;
     }
@@ -39,12 +39,13 @@ MapWatch::Stamp MapWatch::stampOf(const std::string& path) {
     return stamp;
 }
 
-bool MapWatch::init(const std::string& path) {
+bool MapWatch::initWithPath(const std::string& path) {
     if (!Node::init()) return false;
     _path = path;
     _seen = stampOf(path);
     const float size = static_cast<float>(Constants::getOffset()) / 6;
-    _status = Utility::addLabel(" ", Constants::getInstance().subtitleFont, size, engine::Color4B(255, 255, 255, 255));
+    _status = Utility::addLabel(" ", Constants::getInstance().subtitleFont, size,
+                                engine::Color4B(255, 255, 255, 255));
     if (_status != nullptr) {
         _status->setAnchorPoint(engine::Vec2(0, 1));
         addChild(_status);
@@ -88,6 +89,7 @@ void MapWatch::showStatus(const std::string& problem) {
     const engine::Size screen = engine::Director::getInstance().getVisibleSize();
     _status->setDimensions(0.96f * screen.width, 0);
     _status->setString(_text);
-    _status->setTextColor(problem.empty() ? engine::Color4B(255, 255, 255, 255) : engine::Color4B(255, 90, 90, 255));
+    _status->setTextColor(problem.empty() ? engine::Color4B(255, 255, 255, 255)
+                                          : engine::Color4B(255, 90, 90, 255));
     _status->setPosition(engine::Vec2(0.02f * screen.width, 0.98f * screen.height));
 }

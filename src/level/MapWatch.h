@@ -31,7 +31,7 @@ private:
         bool operator==(const Stamp&) const = default;
     };
     static Stamp stampOf(const std::string& path);
-    bool init(const std::string& path);
+    bool initWithPath(const std::string& path);
     void showStatus(const std::string& problem);
 
     std::string _path;

@@ -12,9 +12,8 @@ namespace {
 
 // What the map reader sets on every object; the rest are the map's own properties.
 const std::set<std::string>& readerKeys() {
-    static const std::set<std::string> keys = {"x",  "y",        "width", "height", "rotation",
-                                               "id", "name",     "type",  "class",  "gid",
-                                               "points"};
+    static const std::set<std::string> keys = {"x",    "y",    "width", "height", "rotation", "id",
+                                               "name", "type", "class", "gid",    "points"};
     return keys;
 }
 
@@ -98,7 +97,8 @@ PlacementReading readPlacement(const engine::ValueMap& object, const std::string
     return r;
 }
 
-std::vector<std::string> unreadProperties(const engine::ValueMap& object, const std::vector<std::string>& read) {
+std::vector<std::string> unreadProperties(const engine::ValueMap& object,
+                                          const std::vector<std::string>& read) {
     std::vector<std::string> out;
     for (const auto& [key, value] : object)
         if (readerKeys().count(key) == 0 && std::find(read.begin(), read.end(), key) == read.end())

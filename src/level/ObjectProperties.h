@@ -27,7 +27,8 @@ PlacementReading readPlacement(const engine::ValueMap& object, const std::string
 
 // Custom properties of an object that the game reads none of but `read` (a hint reads its
 // "key", an interaction nothing).
-std::vector<std::string> unreadProperties(const engine::ValueMap& object, const std::vector<std::string>& read = {});
+std::vector<std::string> unreadProperties(const engine::ValueMap& object,
+                                          const std::vector<std::string>& read = {});
 
 // What a "gameObjects" object places: its type (its own, else its icon's), else its name.
 std::string objectCharacter(const engine::ValueMap& object);

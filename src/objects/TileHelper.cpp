@@ -29,6 +29,8 @@ CollisionTile cellAt(const engine::Vec2& cell, const engine::TileMapLayer* layer
     const bool inside = cell.x >= 0 && cell.x < mapSize.width && cell.y >= 0 && cell.y < mapSize.height;
     if (!inside || layer == nullptr) return tile;
     tile.gid = static_cast<int32_t>(layer->getTileGIDAt(cell));
+    // An empty cell has no sprite.
+    if (tile.gid == 0) return tile;
     if (const engine::Sprite* sprite = layer->getTileAt(cell)) tile.rect = sprite->getBoundingBox();
     return tile;
 }

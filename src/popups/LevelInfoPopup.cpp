@@ -1,18 +1,23 @@
 #include "popups/LevelInfoPopup.h"
 
+#include <algorithm>
+
 #include "audio/AudioPlayer.h"
 #include "config/Constants.h"
 #include "config/GameConfig.h"
 #include "engine/actions/Actions.h"
 #include "engine/platform/Director.h"
-#include "engine/scene/DrawNode.h"
 #include "engine/scene/Label.h"
 #include "level/LevelHandOver.h"
 #include "scenes/SceneFlow.h"
+#include "util/NineSlice.h"
+#include "util/ScreenFrame.h"
 #include "util/UiAnimations.h"
 #include "util/Utility.h"
 
 namespace {
+
+const char* const cardPanelFrame = "panel.png";
 
 // A label, or an empty node in its place when the font is missing, so the slides still run.
 engine::Node* labelOrEmpty(const std::string& text, float size) {
@@ -36,27 +41,37 @@ LevelInfoPopup::LevelInfoPopup(LevelHandOver* scene, int world, int level) : Pop
         runAction(engine::CallFunc::create([world] { openLevelSelect(world); }));
         return;
     }
-    const engine::Size vs = engine::Director::getInstance().getVisibleSize();
+    const ScreenFrame frame = ScreenFrame::current();
+    const engine::Size vs = frame.visible;
     const float offset = static_cast<float>(Constants::getOffset());
+    const float pad = 0.35f * offset;
     const WorldConfig worldConfig = GameConfig::getInstance().getWorldConfig(world);
     engine::Node* container = engine::Node::create();
     addChild(container, 11);
+    // Both names centred, shrunk when a long one would not fit inside the margin with the panel.
+    const float room = frame.safe.size.width - 2 * pad;
     engine::Node* levelLabel =
         labelOrEmpty(worldConfig.levels[static_cast<size_t>(level)].name, 0.4f * offset);
-    levelLabel->setPosition(0.5f * vs.width - offset,
+    levelLabel->setScale(ScreenFrame::fitScale(levelLabel->getContentSize(), engine::Size(room, vs.height)));
+    const float levelWidth = levelLabel->getContentSize().width * levelLabel->getScale();
+    levelLabel->setPosition(0.5f * vs.width - 0.5f * levelWidth,
                             0.5f * vs.height + offset - 0.5f * levelLabel->getContentSize().height);
     container->addChild(levelLabel, 11);
     engine::Node* worldLabel = labelOrEmpty(worldConfig.name, 0.7f * offset);
     if (auto* label = dynamic_cast<engine::Label*>(worldLabel))
         label->setAlignment(engine::TextHAlignment::CENTER);
-    worldLabel->setPosition(0.5f * vs.width - 0.5f * worldLabel->getContentSize().width,
-                            levelLabel->getPositionY() + 0.75f * offset);
+    worldLabel->setScale(ScreenFrame::fitScale(worldLabel->getContentSize(), engine::Size(room, vs.height)));
+    const float worldWidth = worldLabel->getContentSize().width * worldLabel->getScale();
+    worldLabel->setPosition(0.5f * vs.width - 0.5f * worldWidth, levelLabel->getPositionY() + 0.75f * offset);
     container->addChild(worldLabel, 11);
-    const int unit = Constants::getOffset();
-    auto* band = engine::DrawNode::create();
-    band->drawSolidRect(engine::Vec2(0, 0.5f * vs.height + static_cast<float>(unit / 2)),
-                        engine::Vec2(vs.width, 0.5f * vs.height + 1.5f * offset),
-                        engine::Color4F(0, 0, 0.3f, 1));
+    // The card's panel holds both names; hidden until the card's animation shows it.
+    const float bottom = levelLabel->getPositionY() - pad;
+    const float top =
+        worldLabel->getPositionY() + worldLabel->getContentSize().height * worldLabel->getScale() + pad;
+    const float width = std::min(frame.safe.size.width, std::max(levelWidth, worldWidth) + 2 * pad);
+    engine::Node* band = createNineSlice(cardPanelFrame, engine::Size(width, top - bottom));
+    if (band == nullptr) band = engine::Node::create();
+    band->setPosition(0.5f * vs.width, 0.5f * (top + bottom));
     band->setVisible(false);
     container->addChild(band, 10);
     startAnimations(container, band, levelLabel, worldLabel);

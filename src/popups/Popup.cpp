@@ -15,11 +15,9 @@
 
 Popup::Popup(LevelHandOver* scene, int worldIndex, int levelIndex)
     : gameScene(scene), world(worldIndex), level(levelIndex) {
-    const engine::Size vs = engine::Director::getInstance().getVisibleSize();
-    auto* background = engine::DrawNode::create();
-    background->drawSolidRect(engine::Vec2::ZERO, engine::Vec2(vs.width, vs.height),
-                              Utility::colorConverterFloat(GameConfig::getInstance().getBackgroundColor()));
+    background = engine::DrawNode::create();
     addChild(background);
+    drawBackground();
     panel = PopupPanel::create();
     addChild(panel, 11);
     auto* keys = engine::EventListenerKeyboard::create();
@@ -34,6 +32,19 @@ bool Popup::initLayer() {
     setCascadeOpacityEnabled(false);
     setCascadeColorEnabled(false);
     return true;
+}
+
+void Popup::drawBackground() {
+    const engine::Size vs = engine::Director::getInstance().getVisibleSize();
+    background->clear();
+    background->drawSolidRect(engine::Vec2::ZERO, engine::Vec2(vs.width, vs.height),
+                              Utility::colorConverterFloat(GameConfig::getInstance().getBackgroundColor()));
+}
+
+void Popup::fitToScreen() {
+    setContentSize(engine::Director::getInstance().getVisibleSize());
+    drawBackground();
+    panel->fitToScreen();
 }
 
 engine::Menu* Popup::addMenu() {
@@ -64,7 +75,7 @@ void Popup::exitToLevelSelectViewCallback(engine::Ref*) {
     if (!leaveOnce()) return;
     AudioPlayer::stopMusic();
     AudioPlayer::playMenuMusic();
-    openLevelSelect(world);
+    openLevelSelect(world, level);
 }
 
 bool Popup::leaveOnce() {

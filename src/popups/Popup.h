@@ -7,6 +7,7 @@
 #include "engine/scene/LayerColor.h"
 
 namespace engine {
+class DrawNode;
 class Menu;
 class MenuItem;
 class MenuItemSprite;
@@ -48,6 +49,8 @@ public:
     int getSelectedIndex() const { return selectedIndex; }
     engine::MenuItemSprite* getMusicButton() const { return musicButton; }
     engine::MenuItemSprite* getFxButton() const { return fxButton; }
+    // The veil over the whole screen and the panel in its middle, for the screen as it is now.
+    void fitToScreen();
     // True once the popup gave control back to the level and is going away.
     bool isHandedBack() const { return handedBack; }
 
@@ -70,11 +73,13 @@ protected:
     // The level's name under the popup's title, in the panel.
     void addLevelName();
     void selectButton(int index);
+    void drawBackground();
     // True the first time a way out of the level is taken, false ever after.
     bool leaveOnce();
 
     LevelHandOver* gameScene;
     PopupPanel* panel = nullptr;
+    engine::DrawNode* background = nullptr;  // the UI background over the whole screen
     engine::Menu* menu = nullptr;
     engine::MenuItemSprite* musicButton = nullptr;
     engine::MenuItemSprite* fxButton = nullptr;

@@ -178,9 +178,13 @@ void PopupPanel::layout() {
         placeRow(row, size.width / 2, top);
         top -= rowHeight(row) + rowGap();
     }
+    setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    fitToScreen();
+}
+
+void PopupPanel::fitToScreen() {
     // In the middle of the safe area, shrunk when the screen is too small for it.
     const ScreenFrame screen = ScreenFrame::current();
-    setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    setScale(ScreenFrame::fitScale(size, screen.safe.size));
+    setScale(ScreenFrame::fitScale(getContentSize(), screen.safe.size));
     setPosition(screen.safe.getMidX(), screen.safe.getMidY());
 }

@@ -31,6 +31,8 @@ public:
     void addButtonRow(const std::vector<engine::MenuItemSprite*>& items);
     // Sizes the frame, places the rows and fits the panel on the screen.
     void layout();
+    // Centres and shrinks the laid-out panel for the screen as it is now (after a resize).
+    void fitToScreen();
 
 private:
     PopupPanel() = default;

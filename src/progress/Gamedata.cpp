@@ -44,6 +44,13 @@ Entry starRecord(int world, const std::vector<int32_t>& stars) {
     return {worldKey(Constants::getInstance().starsKey, world), encodeRecord(stars)};
 }
 
+// Only the entry that changed: another copy of the game changing another entry keeps its
+// change. Where the store has no such record yet, the whole table goes in.
+Entry entryPatch(const std::string& key, const std::vector<int32_t>& table, int index) {
+    const auto at = static_cast<size_t>(index);
+    return {key, engine::SettingsStore::Patch{at * 4, encodeRecord({table[at]}), encodeRecord(table)}};
+}
+
 Gamedata* instance = nullptr;
 
 }  // namespace
@@ -85,12 +92,7 @@ void Gamedata::loadData() {
     playerTotalCash = UserDefaults::getTotalCashFromUserdefaults(playerTotalCash);
     playerId = UserDefaults::getPlayerIdFromUserdefaults(playerId);
     sharingRewards = UserDefaults::getSharingRewardsFromUserdefaults();
-    const Constants& keys = Constants::getInstance();
-    for (auto& [world, levels] : unlockedLevels) {
-        loadRecord(worldKey(keys.unlockedLevelKey, world), levels);
-        loadRecord(worldKey(keys.starsKey, world), starMap[world]);
-    }
-    loadRecord(keys.unlockedWorldKey, unlockedWorlds);
+    loadRecords();
     unsavedCash = 0;
     behind = false;
     showSaveNotice(engine::SettingsStore::getInstance());
@@ -128,9 +130,22 @@ void Gamedata::commit(std::vector<Entry> entries) {
         return;
     }
     behind = false;
-    // What another copy of the game added shows here too.
+    // What another copy of the game added or unlocked shows here too.
     if (unsavedCash != 0) playerTotalCash = store.getIntegerForKey(cashKey, playerTotalCash);
     unsavedCash = 0;
+    const bool patched = std::any_of(entries.begin(), entries.end(), [](const Entry& entry) {
+        return std::holds_alternative<engine::SettingsStore::Patch>(entry.value);
+    });
+    if (patched) loadRecords();
+}
+
+void Gamedata::loadRecords() {
+    const Constants& keys = Constants::getInstance();
+    for (auto& [world, levels] : unlockedLevels) {
+        loadRecord(worldKey(keys.unlockedLevelKey, world), levels);
+        loadRecord(worldKey(keys.starsKey, world), starMap[world]);
+    }
+    loadRecord(keys.unlockedWorldKey, unlockedWorlds);
 }
 
 void Gamedata::addCash(int amount) {
@@ -154,14 +169,14 @@ void Gamedata::unlockWorld(int world, int value) {
     int32_t* flag = entryAt(unlockedWorlds, world);
     if (!flag || (*flag == value && !behind)) return;
     *flag = value;
-    saveData();
+    commit({entryPatch(Constants::getInstance().unlockedWorldKey, unlockedWorlds, world)});
 }
 
 void Gamedata::unlockLevel(int world, int level, int value) {
     int32_t* flag = entryAt(unlockedLevels, world, level);
     if (!flag || (*flag == value && !behind)) return;
     *flag = value;
-    saveData();
+    commit({entryPatch(worldKey(Constants::getInstance().unlockedLevelKey, world), unlockedLevels[world], level)});
 }
 
 void Gamedata::getStarsForLevel(int world, int level, int& first, int& second, int& third) {
@@ -183,7 +198,7 @@ void Gamedata::setStarMap(int world, int level, bool first, bool second, bool th
     int32_t* code = entryAt(starMap, world, level);
     if (!code) return;
     *code = (first ? 100 : 0) + (second ? 10 : 0) + (third ? 1 : 0);
-    commit({starRecord(world, starMap[world])});
+    commit({entryPatch(worldKey(Constants::getInstance().starsKey, world), starMap[world], level)});
 }
 
 void Gamedata::finishLevel(const LevelEnd& end) {
@@ -194,14 +209,15 @@ void Gamedata::finishLevel(const LevelEnd& end) {
     if (end.won && code) {
         addCash(end.coins);
         *code = (end.allCoins ? 100 : 0) + (end.allEnemies ? 10 : 0) + (end.fullLife ? 1 : 0);
-        entries.push_back(starRecord(end.world, starMap[end.world]));
+        entries.push_back(entryPatch(worldKey(keys.starsKey, end.world), starMap[end.world], end.level));
         // The next level of the world, or after its last level the next world.
         if (int32_t* next = entryAt(unlockedLevels, end.world, end.level + 1)) {
             *next = 1;
-            entries.push_back(levelRecord(end.world, unlockedLevels[end.world]));
+            entries.push_back(
+                entryPatch(worldKey(keys.unlockedLevelKey, end.world), unlockedLevels[end.world], end.level + 1));
         } else if (int32_t* world = entryAt(unlockedWorlds, end.world + 1)) {
             *world = 1;
-            entries.push_back({keys.unlockedWorldKey, encodeRecord(unlockedWorlds)});
+            entries.push_back(entryPatch(keys.unlockedWorldKey, unlockedWorlds, end.world + 1));
         }
     }
     commit(std::move(entries));

@@ -11,8 +11,9 @@
 // revive price, player figure, audio switches and granted sharing rewards. Changes are written
 // to the settings store when they are made (UserDefaults), each change in one transaction;
 // loadData reads everything back once at start-up. A write that fails keeps the state in memory
-// and the next write that lands stores all of it. Money is written as what was added, so two
-// copies of the game on one store keep each other's coins. The table sizes follow the world catalogue (GameConfig::parseGameObjects): they
+// and the next write that lands stores all of it. Money is written as what was added, and a
+// star or unlock as the one entry that changed, so two copies of the game on one store keep
+// each other's coins and progress. The table sizes follow the world catalogue (GameConfig::parseGameObjects): they
 // are sized at the first use and grown by loadData if the catalogue was read only afterwards.
 //
 // A star code is 100 × first star + 10 × second + third. World and level indices outside the
@@ -94,6 +95,8 @@ private:
     // after a failed write, everything instead, so the store catches up.
     void commit(std::vector<engine::SettingsStore::Entry> entries);
     std::vector<engine::SettingsStore::Entry> everyRecord() const;
+    // The unlock and star tables as the store has them.
+    void loadRecords();
 
     std::vector<int32_t> unlockedWorlds;
     std::map<int, std::vector<int32_t>> unlockedLevels;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/Geometry.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -28,6 +29,9 @@ protected:
     ~BootScene() override = default;
     bool init() override;
     void addLaunchImage();
+    // A strip of the launch image (`pixels`, one row or column) stretched to `size`.
+    void addStrip(const engine::Rect& pixels, const engine::Vec2& anchor, const engine::Vec2& position,
+                  const engine::Size& size);
     // Opens the main scene once: a touch at the end of the wait, or several touches, while the
     // first fade still runs must not start a second one.
     void openMainScene();

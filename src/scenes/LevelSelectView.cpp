@@ -158,6 +158,8 @@ void LevelSelectView::showTiles() {
     const Grid grid = gridFor(tileSize, icons.size());
     const int perScreen = grid.columns * grid.rows;
     screenCount = std::max(1, (static_cast<int>(icons.size()) + perScreen - 1) / perScreen);
+    if (focusTile >= 0) screen = focusTile / perScreen;
+    focusTile = -1;
     screen = std::clamp(screen, 0, screenCount - 1);
     const int first = screen * perScreen;
     const int shown = std::min(perScreen, static_cast<int>(icons.size()) - first);

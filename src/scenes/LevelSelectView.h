@@ -37,6 +37,8 @@ public:
     int getScreenCount() const { return screenCount; }
     // Shows the next (1) or previous (-1) screen of tiles, if there is one.
     void turnScreen(int step);
+    // The page's next build shows the screen of tiles holding tile `index`.
+    void showTileScreen(int index) { focusTile = index; }
     void menuTouchCallback(engine::Ref* sender, int index);
     void setKeyboardEnabled(bool enabled);
 
@@ -65,6 +67,7 @@ protected:
     engine::Menu* menu = nullptr;  // a child; not owning
     int screen = 0;
     int screenCount = 1;
+    int focusTile = -1;  // a tile whose screen the next build shows; -1 for none
     float titleBottom = 0;
     bool keyboardEnabled = false;
     bool levelRequested = false;  // a level is starting; further taps wait for it

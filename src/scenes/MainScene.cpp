@@ -15,8 +15,8 @@
 #include "scenes/LevelSelectView.h"
 #include "scenes/MainView.h"
 #include "scenes/SettingsView.h"
-#include "util/UiAnimations.h"
 #include "util/ScreenFrame.h"
+#include "util/UiAnimations.h"
 #include "util/Utility.h"
 
 engine::Scene* MainScene::createScene(MainSceneType type) {
@@ -51,6 +51,7 @@ bool MainScene::init() {
     if (!engine::Layer::init()) return false;
     page = MAIN_VIEW;
     worldPage = LevelSelectView::_worldViewId;
+    builtFor = engine::Director::getInstance().getVisibleSize();
     initBackgrounds();
     initBackButton();
     mainView = MainView::createLayer(this);
@@ -168,4 +169,13 @@ void MainScene::onKeyPressed(engine::KeyCode key) {
 
 void MainScene::update(float dt) {
     if (background != nullptr) background->update(dt);
+    // A window resized to another shape gets the pages laid out anew for it, on the same page.
+    engine::Director& director = engine::Director::getInstance();
+    const engine::Size visible = director.getVisibleSize();
+    // A scene already on its way in (a level started) lays itself out.
+    if ((visible.width == builtFor.width && visible.height == builtFor.height) || director.isLeavingScene())
+        return;
+    builtFor = visible;
+    const int shownWorld = page == LEVEL_SELECT ? levelSelectView->getPage() : worldPage;
+    if (engine::Scene* rebuilt = createScene(page, shownWorld)) director.replaceScene(rebuilt);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/base/Geometry.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -67,6 +68,7 @@ protected:
     MainSceneType page = MAIN_VIEW;
     engine::MenuItemSprite* backButton = nullptr;
     int32_t worldPage = 0;
+    engine::Size builtFor;  // the visible size the pages are laid out for
     MainView* mainView = nullptr;
     SettingsView* settingsView = nullptr;
     LevelSelectView* levelSelectView = nullptr;

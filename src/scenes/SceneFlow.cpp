@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "level/GameScene.h"
 #include "level/LevelFile.h"
+#include "scenes/LevelSelectView.h"
 #include "scenes/MainScene.h"
 #include "util/UiAnimations.h"
 
@@ -28,6 +29,14 @@ void openLevel(int world, int level) {
     UiAnimations::sceneTransition(scene);
 }
 
-void openLevelSelect(int world) {
-    UiAnimations::sceneTransition(MainScene::createScene(LEVEL_SELECT, world));
+void openLevelSelect(int world, int level) {
+    engine::Scene* scene = MainScene::createScene(LEVEL_SELECT, world);
+    if (scene == nullptr) return;
+    if (level >= 0) {
+        for (engine::Node* child : scene->getChildren()) {
+            if (auto* main = dynamic_cast<MainScene*>(child))
+                main->getLevelSelectView()->showTileScreen(level);
+        }
+    }
+    UiAnimations::sceneTransition(scene);
 }

@@ -11,4 +11,5 @@ bool levelExists(int world, int level);
 // button can leave the player without a scene.
 void openLevel(int world, int level);
 // The main scene on the level select of `world`; the world overview when there is no such world.
-void openLevelSelect(int world);
+// With a `level`, the screen of tiles that holds it is shown (a world with more levels than fit).
+void openLevelSelect(int world, int level = -1);

@@ -112,7 +112,8 @@ bool SettingsView::init() {
 }
 
 void SettingsView::addHeading() {
-    heading = Utility::addLabel(text("settings_title"), Constants::getInstance().titleFont,
+    // The bold sans: the pixel title font draws a gap after every "l" at heading sizes.
+    heading = Utility::addLabel(text("settings_title"), Constants::getInstance().hudFont,
                                 0.6f * static_cast<float>(Constants::getOffset()), textColor());
     if (heading == nullptr) return;
     heading->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
@@ -331,9 +332,10 @@ void SettingsView::addControlsPage() {
             engine::MenuItemLabel* button = textButton("", size, [this, action, device, keyboard, index] {
                 engine::InputBindings* bindings = engine::getInputBindings();
                 if (bindings == nullptr) return;
+                // First, since ending a capture that waited already shows every binding anew.
+                bindings->capture(action, device, [this] { refreshTexts(); });
                 setCaption((keyboard ? keyButtons : padButtons)[index],
                            text(keyboard ? "press_key" : "press_button"));
-                bindings->capture(action, device, [this] { refreshTexts(); });
             });
             buttons.push_back(button);
             if (button == nullptr) continue;

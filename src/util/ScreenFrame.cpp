@@ -8,7 +8,7 @@
 
 namespace {
 
-// A tenth of a tile unit: clear of the edge, without wasting the small screens.
+// About an eighth of a tile unit: clear of the edge, without wasting the small screens.
 constexpr float marginUnits = 0.12f;
 constexpr float narrowestFullWidth = 4.0f / 3.0f;
 

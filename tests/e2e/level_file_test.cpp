@@ -33,9 +33,9 @@ TEST(LevelFile, TheSourceOfAShippedLevelWinsAsTheLevelDoesAndSavesNothing) {
     testing_support::TempDir data;
     const std::string script = source + "level_1_1.win.txt";
     auto play = [&](const std::vector<std::string>& level, const std::string& out) {
-        std::vector<std::string> arguments = {"--headless", "--resources", LEAPLING_RESOURCES, "--data-dir",
-                                              data.path().string(), "--script", script, "--frames",
-                                              framesOf(script), "--report", data.file(out)};
+        std::vector<std::string> arguments = {
+            "--headless", "--resources", LEAPLING_RESOURCES, "--data-dir", data.path().string(), "--script",
+            script,       "--frames",    framesOf(script),   "--report",   data.file(out)};
         arguments.insert(arguments.end(), level.begin(), level.end());
         return testing_support::runLeapling(arguments);
     };
@@ -47,6 +47,9 @@ TEST(LevelFile, TheSourceOfAShippedLevelWinsAsTheLevelDoesAndSavesNothing) {
     rapidjson::Document file = report(data.file("file.json")), level = report(data.file("shipped.json"));
     ASSERT_TRUE(file.IsObject() && level.IsObject());
     EXPECT_STREQ(file["level"]["outcome"].GetString(), "won");
+    EXPECT_EQ(std::filesystem::path(file["level"]["file"].GetString()),
+              std::filesystem::path(source + "level_1_1.tmx").lexically_normal());
+    EXPECT_FALSE(level["level"].HasMember("file"));
     // Frame for frame the same run: the player ends on the same spot with the same score.
     for (const char* member : {"elapsed", "coins", "enemies"})
         EXPECT_TRUE(file["level"][member] == level["level"][member]) << member;
@@ -75,11 +78,30 @@ TEST(LevelFile, OptionsThatDoNotGoTogetherAreRefused) {
     }
 }
 
+TEST(LevelFile, WithoutAWorldPropertyTheWorldTilesChooseTheWorld) {
+    testing_support::TempDir data;
+    // The second world's first level, its "world" property taken out, where its tile sets are found.
+    std::filesystem::create_directories(data.path() / "content/levels");
+    std::filesystem::create_directory_symlink(LEAPLING_RESOURCES, data.path() / "resources");
+    std::string map = testing_support::readFile(source + "level_2_1.tmx");
+    const size_t from = map.find(" <properties>"), to = map.find(" </properties>\n") + 15;
+    ASSERT_LT(from, to);
+    map.erase(from, to - from);
+    ASSERT_EQ(map.find("\"world\""), std::string::npos);
+    testing_support::writeFile(data.file("content/levels/snow.tmx"), map);
+    const auto run = testing_support::runLeapling(
+        {"--headless", "--resources", LEAPLING_RESOURCES, "--data-dir", data.path().string(), "--level-file",
+         data.file("content/levels/snow.tmx"), "--frames", "1", "--report", data.file("report.json")});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(report(data.file("report.json"))["level"]["world"].GetInt(), 1);
+}
+
 TEST(LevelFile, AMapThatDoesNotLoadNamesTheFile) {
     testing_support::TempDir data;
     testing_support::writeFile(data.file("broken.tmx"), "<map");
-    const auto run = testing_support::runLeapling({"--headless", "--resources", LEAPLING_RESOURCES, "--data-dir",
-                                                    data.path().string(), "--level-file", data.file("broken.tmx")});
+    const auto run =
+        testing_support::runLeapling({"--headless", "--resources", LEAPLING_RESOURCES, "--data-dir",
+                                      data.path().string(), "--level-file", data.file("broken.tmx")});
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find("broken.tmx: "), std::string::npos) << run.output;
 }
@@ -89,8 +111,8 @@ namespace {
 // Width and height from a PNG's header.
 std::pair<int, int> pngSize(const std::string& bytes) {
     auto word = [&](size_t at) {
-        return int(uint8_t(bytes[at])) << 24 | int(uint8_t(bytes[at + 1])) << 16 | int(uint8_t(bytes[at + 2])) << 8 |
-               int(uint8_t(bytes[at + 3]));
+        return int(uint8_t(bytes[at])) << 24 | int(uint8_t(bytes[at + 1])) << 16 |
+               int(uint8_t(bytes[at + 2])) << 8 | int(uint8_t(bytes[at + 3]));
     };
     return bytes.size() < 24 ? std::pair{0, 0} : std::pair{word(16), word(20)};
 }
@@ -100,8 +122,9 @@ std::pair<int, int> pngSize(const std::string& bytes) {
 TEST(LevelFile, APreviewDrawsTheWholeLevelTheSameFromTheCatalogueAndFromItsSource) {
     testing_support::TempDir data;
     auto preview = [&](const std::vector<std::string>& level, const std::string& out) {
-        std::vector<std::string> arguments = {"--resources", LEAPLING_RESOURCES, "--data-dir", data.path().string(),
-                                              "--window", "480x270", "--preview", data.file(out)};
+        std::vector<std::string> arguments = {"--resources",        LEAPLING_RESOURCES, "--data-dir",
+                                              data.path().string(), "--window",         "480x270",
+                                              "--preview",          data.file(out)};
         arguments.insert(arguments.end(), level.begin(), level.end());
         return testing_support::runLeapling(arguments);
     };

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "config/Json.h"
 #include "e2e/RunLeapling.h"
 #include "support/TestSupport.h"
 
@@ -36,26 +37,17 @@ std::string catalogueFile() { return std::string(LEAPLING_RESOURCES) + "/json/wo
 // The levels of json/worlds.json in its order; empty when the file cannot be read (the test
 // TheCatalogueListsLevels then says so).
 std::vector<ShippedLevel> listedLevels() {
-    rapidjson::Document catalogue;
-    const std::string text = testing_support::readFile(catalogueFile());
-    if (catalogue.Parse(text.c_str()).HasParseError() || !catalogue.IsObject()) return {};
+    const JsonDocument catalogue(catalogueFile(), testing_support::readFile(catalogueFile()));
     std::vector<ShippedLevel> levels;
     int world = 0;
-    for (const auto& worldEntry : catalogue.GetObject()) {
-        if (worldEntry.value.IsObject() && worldEntry.value.HasMember("levels") &&
-            worldEntry.value["levels"].IsObject()) {
-            int level = 0;
-            for (const auto& levelEntry : worldEntry.value["levels"].GetObject()) {
-                std::string map;
-                if (levelEntry.value.IsObject() && levelEntry.value.HasMember("tilemap") &&
-                    levelEntry.value["tilemap"].IsString()) {
-                    map = std::filesystem::path(levelEntry.value["tilemap"].GetString()).stem().string();
-                }
-                levels.push_back({world, level++, map});
-            }
-        }
+    catalogue.root().forEachMember([&](const std::string&, const JsonNode& worldEntry) {
+        int level = 0;
+        worldEntry.member("levels").forEachMember([&](const std::string&, const JsonNode& levelEntry) {
+            const std::string map = levelEntry.getString("tilemap");
+            levels.push_back({world, level++, std::filesystem::path(map).stem().string()});
+        });
         ++world;
-    }
+    });
     return levels;
 }
 

@@ -33,6 +33,7 @@ int control(sqlite3_file* f, int op, void* arg) { return real(f)->pMethods->xFil
 int sectorSize(sqlite3_file* f) { return real(f)->pMethods->xSectorSize(real(f)); }
 int characteristics(sqlite3_file* f) { return real(f)->pMethods->xDeviceCharacteristics(real(f)); }
 int shmMap(sqlite3_file* f, int page, int size, int extend, void volatile** out) {
+    if (fault == Fault::ShmFull) return SQLITE_IOERR_SHMSIZE;
     return real(f)->pMethods->xShmMap(real(f), page, size, extend, out);
 }
 int shmLock(sqlite3_file* f, int offset, int n, int flags) {

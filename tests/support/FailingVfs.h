@@ -8,6 +8,7 @@ enum class Fault {
     None,
     ReadOnly,  // opening for writing fails as it does on a read-only folder
     DiskFull,  // every write fails as it does on a full disk
+    ShmFull,   // the WAL index (-shm) cannot grow, as on a disk too full for it
 };
 
 // Installs the VFS as the default (once) and sets the fault for every connection from now on.

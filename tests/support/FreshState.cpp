@@ -44,7 +44,14 @@ class FreshState : public testing::EmptyTestEventListener {
         _data = std::make_unique<testing_support::TempDir>();
         engine::SettingsStore::setPath(_data->file("settings.db"));
         engine::Random::reseed();
-        engine::AudioEngine::getInstance().clearRequestLog();
+        // Silent and at full volume. The device stays open: reopening it for every test made the
+        // game tests markedly slower.
+        engine::AudioEngine& audio = engine::AudioEngine::getInstance();
+        audio.stopAllEffects();
+        audio.stopMusic(true);
+        audio.setEffectsVolume(1);
+        audio.setMusicVolume(1);
+        audio.clearRequestLog();
         engine::clearLoggedLines();
     }
     void OnTestEnd(const testing::TestInfo&) override {

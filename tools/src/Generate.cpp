@@ -67,8 +67,7 @@ void writeIcons(const ArtLibrary& art, const std::string& out) {
     }
 }
 
-void buildImages(const std::string& content, const std::string& out,
-                 Generated& g) {
+void buildImages(const std::string& content, const std::string& out, Generated& g) {
     ArtLibrary art;
     for (const auto& f : filesIn(content + "/backgrounds", ".txt")) readBackgrounds(f, art);
     art.readFolder(content + "/art");
@@ -108,7 +107,8 @@ void buildImages(const std::string& content, const std::string& out,
     const std::string iconList = content + "/levels/characters.txt";
     const auto icons = fs::exists(iconList) ? readIconList(iconList) : std::vector<std::string>{};
     if (!icons.empty()) {
-        writeFile(out + "/tiled/" + kIconTileset + ".png", encodePng(scaled(iconsImage(icons, art, frames), 2)));
+        writeFile(out + "/tiled/" + kIconTileset + ".png",
+                  encodePng(scaled(iconsImage(icons, art, frames), 2)));
         writeFile(out + "/tiled/" + kIconTileset + ".tsx", iconsTileset(icons));
         writeFile(out + "/tiled/objecttypes.xml", objectTypesDocument(icons, content + "/json"));
     }
@@ -134,7 +134,8 @@ void buildAudio(const std::string& content, const std::string& out, Generated& g
     }
     for (const auto& src : filesIn(content + "/audio", ".music")) {
         std::string name = fs::path(src).stem().string();
-        writeFile(out + "/audio/" + name + ".mp3", encodeMp3(readMusic(src, 44100).wav(), 64, true, work.string()));
+        writeFile(out + "/audio/" + name + ".mp3",
+                  encodeMp3(readMusic(src, 44100).wav(), 64, true, work.string()));
         g.audio.insert("audio/" + name);
     }
     fs::remove_all(work);

@@ -43,7 +43,8 @@ std::map<std::string, std::string> characterFrames(const std::string& jsonDir) {
             if (a == m.value.MemberEnd() || !a->value.IsObject()) continue;
             auto idle = a->value.FindMember("idle_right");
             if (idle == a->value.MemberEnd() || !idle->value.IsArray() || idle->value.Empty()) continue;
-            std::string name = std::string(kind) == "player" && out.count("player") == 0 ? "player" : m.name.GetString();
+            std::string name =
+                std::string(kind) == "player" && out.count("player") == 0 ? "player" : m.name.GetString();
             out[name] = idle->value[0].GetString();
         }
     }
@@ -72,7 +73,8 @@ Image iconsImage(const std::vector<std::string>& names, const ArtLibrary& art,
                                      "' is no character of json/characters/ with an idle_right frame");
         Image s = fitted(art.frame(frame).image);
         // Standing on the bottom of the cell, centred, as the character stands on its cell.
-        blit(img, s, int(i % kColumns) * kCell + (kCell - s.width) / 2, int(i / kColumns + 1) * kCell - s.height);
+        blit(img, s, int(i % kColumns) * kCell + (kCell - s.width) / 2,
+             int(i / kColumns + 1) * kCell - s.height);
     }
     return img;
 }
@@ -85,9 +87,10 @@ std::string iconsTileset(const std::vector<std::string>& names) {
       << "<tileset version=\"1.8\" tiledversion=\"1.8.2\" name=\"" << kIconTileset << "\" tilewidth=\"" << t
       << "\" tileheight=\"" << t << "\" tilecount=\"" << rows * kColumns << "\" columns=\"" << kColumns
       << "\" objectalignment=\"bottomleft\">\n"
-      << " <image source=\"" << kIconTileset << ".png\" width=\"" << kColumns * t << "\" height=\"" << rows * t
-      << "\"/>\n";
-    for (size_t i = 0; i < names.size(); ++i) o << " <tile id=\"" << i << "\" type=\"" << names[i] << "\"/>\n";
+      << " <image source=\"" << kIconTileset << ".png\" width=\"" << kColumns * t << "\" height=\""
+      << rows * t << "\"/>\n";
+    for (size_t i = 0; i < names.size(); ++i)
+        o << " <tile id=\"" << i << "\" type=\"" << names[i] << "\"/>\n";
     o << "</tileset>\n";
     return o.str();
 }

@@ -37,8 +37,8 @@ std::string textAttribute(const tinyxml2::XMLElement* e, const char* name) {
     return v ? v : "";
 }
 
-std::vector<unsigned> readCsv(const std::string& path, const tinyxml2::XMLElement* layer, const std::string& name,
-                              size_t cells) {
+std::vector<unsigned> readCsv(const std::string& path, const tinyxml2::XMLElement* layer,
+                              const std::string& name, size_t cells) {
     const auto* data = layer->FirstChildElement("data");
     if (!data) fail(path, "layer '" + name + "' has no data");
     std::string encoding = textAttribute(data, "encoding");
@@ -59,7 +59,8 @@ std::vector<unsigned> readCsv(const std::string& path, const tinyxml2::XMLElemen
         } catch (const std::exception&) {
             used = 0;
         }
-        if (used != cell.size() || v > 0xFFFFFFFFul) fail(path, "layer '" + name + "': '" + cell + "' is not a gid");
+        if (used != cell.size() || v > 0xFFFFFFFFul)
+            fail(path, "layer '" + name + "': '" + cell + "' is not a gid");
         gids.push_back(unsigned(v));
     }
     if (gids.size() != cells)
@@ -78,7 +79,8 @@ Tilesets readTilesets(const std::string& path, const tinyxml2::XMLElement* map) 
     Tilesets sets;
     for (const auto* ts = map->FirstChildElement("tileset"); ts; ts = ts->NextSiblingElement("tileset")) {
         std::string source = textAttribute(ts, "source");
-        std::string name = source.empty() ? textAttribute(ts, "name") : std::filesystem::path(source).stem().string();
+        std::string name =
+            source.empty() ? textAttribute(ts, "name") : std::filesystem::path(source).stem().string();
         int first = intAttribute(path, ts, "firstgid");
         if (name == kIconTileset && sets.iconsFirstGid == 0 && first > 1) {
             sets.iconsFirstGid = unsigned(first);
@@ -96,9 +98,11 @@ Tilesets readTilesets(const std::string& path, const tinyxml2::XMLElement* map) 
 std::vector<MapProperty> readProperties(const tinyxml2::XMLElement* e) {
     std::vector<MapProperty> out;
     const auto* ps = e->FirstChildElement("properties");
-    for (const auto* p = ps ? ps->FirstChildElement("property") : nullptr; p; p = p->NextSiblingElement("property"))
-        out.push_back({textAttribute(p, "name"), textAttribute(p, "type"),
-                       p->Attribute("value") ? textAttribute(p, "value") : (p->GetText() ? p->GetText() : "")});
+    for (const auto* p = ps ? ps->FirstChildElement("property") : nullptr; p;
+         p = p->NextSiblingElement("property"))
+        out.push_back(
+            {textAttribute(p, "name"), textAttribute(p, "type"),
+             p->Attribute("value") ? textAttribute(p, "value") : (p->GetText() ? p->GetText() : "")});
     return out;
 }
 
@@ -115,7 +119,8 @@ MapObject readObject(const std::string& path, const tinyxml2::XMLElement* o, con
     std::string type = textAttribute(o, "type");
     if (o->Attribute("gid")) {
         unsigned gid = 0;
-        if (o->QueryUnsignedAttribute("gid", &gid) != tinyxml2::XML_SUCCESS) fail(path, what + ": its gid is no number");
+        if (o->QueryUnsignedAttribute("gid", &gid) != tinyxml2::XML_SUCCESS)
+            fail(path, what + ": its gid is no number");
         gid &= ~kFlipBits;
         if (sets.iconsFirstGid == 0 || gid < sets.iconsFirstGid || gid - sets.iconsFirstGid >= icons.size())
             fail(path, what + ": its tile is none of the character icons");
@@ -151,11 +156,20 @@ std::string escaped(const std::string& s) {
     std::string out;
     for (char c : s) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -174,15 +188,16 @@ std::string number(double v) {
 
 LevelMap readLevel(const std::string& path, const ArtLibrary& art, const std::vector<std::string>& icons) {
     tinyxml2::XMLDocument doc;
-    if (doc.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS) fail(path, std::string("not a map: ") + doc.ErrorStr());
+    if (doc.LoadFile(path.c_str()) != tinyxml2::XML_SUCCESS)
+        fail(path, std::string("not a map: ") + doc.ErrorStr());
     const auto* root = doc.FirstChildElement("map");
     if (!root) fail(path, "no <map>");
     if (textAttribute(root, "orientation") != "orthogonal") fail(path, "the map is not orthogonal");
     if (textAttribute(root, "infinite") == "1") fail(path, "the map is infinite; a level has a fixed size");
     if (intAttribute(path, root, "tilewidth") != kSourceTileSize ||
         intAttribute(path, root, "tileheight") != kSourceTileSize)
-        fail(path, "tiles are not " + std::to_string(kSourceTileSize) + " x " + std::to_string(kSourceTileSize) +
-                       " pixels");
+        fail(path, "tiles are not " + std::to_string(kSourceTileSize) + " x " +
+                       std::to_string(kSourceTileSize) + " pixels");
     LevelMap m;
     m.name = std::filesystem::path(path).stem().string();
     m.width = intAttribute(path, root, "width");
@@ -209,16 +224,19 @@ LevelMap readLevel(const std::string& path, const ArtLibrary& art, const std::ve
         for (size_t i = 0; i < cells; ++i)
             if (((*target)[i] & ~kFlipBits) > tiles)
                 fail(path, "layer '" + name + "', column " + std::to_string(i % m.width) + " row " +
-                               std::to_string(i / m.width) + ": gid " + std::to_string((*target)[i] & ~kFlipBits) +
-                               " is not one of the " + std::to_string(tiles) + " tiles of " + m.tileset);
+                               std::to_string(i / m.width) + ": gid " +
+                               std::to_string((*target)[i] & ~kFlipBits) + " is not one of the " +
+                               std::to_string(tiles) + " tiles of " + m.tileset);
     }
-    for (const auto* g = root->FirstChildElement("objectgroup"); g; g = g->NextSiblingElement("objectgroup")) {
+    for (const auto* g = root->FirstChildElement("objectgroup"); g;
+         g = g->NextSiblingElement("objectgroup")) {
         std::string name = textAttribute(g, "name");
         std::vector<MapObject>* target = name == "gameObjects"          ? &m.gameObjects
                                          : name == "infoObjects"        ? &m.infoObjects
                                          : name == "interactionObjects" ? &m.interactionObjects
                                                                         : nullptr;
-        if (!target) fail(path, "object layer '" + name + "' is none of gameObjects, infoObjects, interactionObjects");
+        if (!target)
+            fail(path, "object layer '" + name + "' is none of gameObjects, infoObjects, interactionObjects");
         for (const auto* o = g->FirstChildElement("object"); o; o = o->NextSiblingElement("object"))
             target->push_back(readObject(path, o, sets, icons, target == &m.infoObjects));
     }
@@ -253,9 +271,10 @@ std::string tmxDocument(const LevelMap& m, int factor, int columns, int tileCoun
     auto group = [&](const char* name, const std::vector<MapObject>& objs) {
         o << " <objectgroup id=\"" << id++ << "\" name=\"" << name << "\">\n";
         for (const auto& ob : objs) {
-            o << "  <object id=\"" << ob.id << "\" name=\"" << escaped(ob.name) << "\" type=\"" << escaped(ob.name) << "\" x=\""
-              << number(ob.x * factor) << "\" y=\"" << number(ob.y * factor) << "\" width=\""
-              << number(ob.width * factor) << "\" height=\"" << number(ob.height * factor) << "\"";
+            o << "  <object id=\"" << ob.id << "\" name=\"" << escaped(ob.name) << "\" type=\""
+              << escaped(ob.name) << "\" x=\"" << number(ob.x * factor) << "\" y=\"" << number(ob.y * factor)
+              << "\" width=\"" << number(ob.width * factor) << "\" height=\"" << number(ob.height * factor)
+              << "\"";
             if (ob.properties.empty()) {
                 o << "/>\n";
                 continue;

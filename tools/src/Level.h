@@ -29,7 +29,7 @@ struct MapProperty {
 
 struct MapObject {
     int id = 0;
-    std::string name;  // the character, or for a hint its text key
+    std::string name;                            // the character, or for a hint its text key
     double x = 0, y = 0, width = 0, height = 0;  // source pixels; (x, y) the top-left corner
     std::vector<MapProperty> properties;
 };

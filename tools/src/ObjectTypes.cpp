@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <stdexcept>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 
 #include "Icons.h"
 #include "Text.h"
@@ -87,7 +87,8 @@ std::string objectTypesDocument(const std::vector<std::string>& icons, const std
     auto types = characterTypes(jsonDir);
     types["player"] = {"#ff6abe30", {}};  // the start, whichever figure plays
     types[kHintIcon] = {"#ff5b6ee1", {{"key", "string", ""}}};
-    for (const char* interaction : {"destroy", "jump", "climb"}) types[interaction] = {"#ff76428a", {}, false};
+    for (const char* interaction : {"destroy", "jump", "climb"})
+        types[interaction] = {"#ff76428a", {}, false};
     for (const auto& [name, type] : types)
         if (type.placed && std::find(icons.begin(), icons.end(), name) == icons.end())
             throw std::runtime_error("content/levels/characters.txt: '" + name +
@@ -99,8 +100,8 @@ std::string objectTypesDocument(const std::vector<std::string>& icons, const std
     for (const auto& name : names) {
         auto t = types.find(name);
         if (t == types.end())
-            throw std::runtime_error("content/levels/characters.txt: '" + name + "' is no character of " + jsonDir +
-                                     "/characters/");
+            throw std::runtime_error("content/levels/characters.txt: '" + name + "' is no character of " +
+                                     jsonDir + "/characters/");
         o << " <objecttype name=\"" << name << "\" color=\"" << t->second.color << "\"";
         if (t->second.properties.empty()) {
             o << "/>\n";

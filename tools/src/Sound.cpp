@@ -12,7 +12,7 @@ namespace {
 // Levels every effect and every track is brought to; the peak cap keeps them from clipping.
 constexpr double EFFECT_RMS = 0.17, MUSIC_RMS = 0.12, PEAK_CAP = 0.9;
 
-struct VoiceSpec {
+struct EchoedVoice {
     Voice voice;
     int echoes = 0;
     double echoGap = 0, echoFactor = 0.5;
@@ -26,8 +26,8 @@ Wave waveNamed(const std::string& w, const std::string& path, int line) {
     failAt(path, line, "unknown wave '" + w + "'");
 }
 
-VoiceSpec parseVoice(const std::vector<std::string>& w, size_t first, const std::string& path, int line) {
-    VoiceSpec s;
+EchoedVoice parseVoice(const std::vector<std::string>& w, size_t first, const std::string& path, int line) {
+    EchoedVoice s;
     s.voice.wave = waveNamed(w[first], path, line);
     auto num = [&](size_t i) {
         if (i >= w.size()) failAt(path, line, "missing value after '" + w[i - 1] + "'");
@@ -57,7 +57,7 @@ VoiceSpec parseVoice(const std::vector<std::string>& w, size_t first, const std:
     return s;
 }
 
-void addSpec(Mixer& m, const VoiceSpec& s) {
+void addEchoed(Mixer& m, const EchoedVoice& s) {
     Voice v = s.voice;
     for (int e = 0; e <= s.echoes; ++e) {
         m.add(v);
@@ -77,7 +77,7 @@ std::map<std::string, Mixer> readEffects(const std::string& path, int rate) {
         Mixer m(rate);
         size_t start = i;
         for (++i; i < lines.size() && lines[i].text != "end"; ++i)
-            addSpec(m, parseVoice(splitWords(lines[i].text), 0, path, lines[i].number));
+            addEchoed(m, parseVoice(splitWords(lines[i].text), 0, path, lines[i].number));
         if (i >= lines.size()) failAt(path, lines[start].number, "effect without 'end'");
         m.level(EFFECT_RMS, PEAK_CAP);
         if (!out.emplace(w[1], std::move(m)).second) failAt(path, lines[start].number, "effect defined twice");
@@ -88,7 +88,7 @@ std::map<std::string, Mixer> readEffects(const std::string& path, int rate) {
 Mixer readMusic(const std::string& path, int rate) {
     auto lines = readSourceLines(path);
     double bpm = 120;
-    std::map<std::string, VoiceSpec> instruments;
+    std::map<std::string, EchoedVoice> instruments;
     struct Pattern {
         int steps = 0;
         std::vector<std::pair<int, std::vector<std::string>>> tracks;  // line, words
@@ -124,7 +124,7 @@ Mixer readMusic(const std::string& path, int rate) {
     const double step = 60.0 / bpm / 4.0;
     Mixer m(rate, 2);
     double t0 = 0;
-    auto instrument = [&](const std::string& name, int ln) -> const VoiceSpec& {
+    auto instrument = [&](const std::string& name, int ln) -> const EchoedVoice& {
         auto it = instruments.find(name);
         if (it == instruments.end()) failAt(path, ln, "unknown instrument '" + name + "'");
         return it->second;
@@ -151,14 +151,14 @@ Mixer readMusic(const std::string& path, int rate) {
                 for (size_t k = 1; k < w.size(); ++k)
                     for (char c : w[k]) {
                         if (c != '.') {
-                            VoiceSpec s = instrument(std::string(1, c), ln);
+                            EchoedVoice s = instrument(std::string(1, c), ln);
                             s.voice.start = t0 + pos * step;
-                            addSpec(m, s);
+                            addEchoed(m, s);
                         }
                         ++pos;
                     }
             } else {
-                const VoiceSpec& ins = instrument(w[0], ln);
+                const EchoedVoice& ins = instrument(w[0], ln);
                 for (size_t k = 1; k < w.size(); ++k) {
                     std::string tok = w[k];
                     int len = 1;
@@ -180,20 +180,20 @@ Mixer readMusic(const std::string& path, int rate) {
                         }
                         try {
                             if (notes.size() == 1) {
-                                VoiceSpec s = ins;
+                                EchoedVoice s = ins;
                                 s.voice.start = t0 + pos * step;
                                 s.voice.length = len * step;
                                 s.voice.freqFrom = s.voice.freqTo = noteFrequency(notes[0]) * pitch;
-                                addSpec(m, s);
+                                addEchoed(m, s);
                             } else {
                                 // Arpeggio: two notes a step, cycling through the chord.
                                 for (int h = 0; h < len * 2; ++h) {
-                                    VoiceSpec s = ins;
+                                    EchoedVoice s = ins;
                                     s.voice.start = t0 + pos * step + h * step / 2;
                                     s.voice.length = step / 2;
                                     s.voice.freqFrom = s.voice.freqTo =
                                         noteFrequency(notes[h % notes.size()]) * pitch;
-                                    addSpec(m, s);
+                                    addEchoed(m, s);
                                 }
                             }
                         } catch (const std::invalid_argument& e) {

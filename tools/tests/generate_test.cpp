@@ -13,18 +13,32 @@ namespace {
 
 const char* kTiles =
     "tileset tiles_t\npalette\n. clear\ng christi\nend\n"
-    "frame top.png\n" "gggggggggggggggg\n" "gggggggggggggggg\n" "................\n" "................\n"
-    "................\n" "................\n" "................\n" "................\n" "................\n"
-    "................\n" "................\n" "................\n" "................\n" "................\n"
-    "................\n" "................\nend\n";
+    "frame top.png\n"
+    "gggggggggggggggg\n"
+    "gggggggggggggggg\n"
+    "................\n"
+    "................\n"
+    "................\n"
+    "................\n"
+    "................\n"
+    "................\n"
+    "................\n"
+    "................\n"
+    "................\n"
+    "................\n"
+    "................\n"
+    "................\n"
+    "................\n"
+    "................\nend\n";
 
 std::string level(const char* cells) {
-    return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                       "<map version=\"1.8\" tiledversion=\"1.8.2\" orientation=\"orthogonal\" "
-                       "renderorder=\"right-down\" width=\"2\" height=\"1\" tilewidth=\"32\" tileheight=\"32\" "
-                       "infinite=\"0\" nextlayerid=\"2\" nextobjectid=\"1\">\n"
-                       " <tileset firstgid=\"1\" source=\"../../out/tiled/tiles_t.tsx\"/>\n"
-                       " <layer id=\"1\" name=\"tileLayer\" width=\"2\" height=\"1\">\n  <data encoding=\"csv\">\n") +
+    return std::string(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+               "<map version=\"1.8\" tiledversion=\"1.8.2\" orientation=\"orthogonal\" "
+               "renderorder=\"right-down\" width=\"2\" height=\"1\" tilewidth=\"32\" tileheight=\"32\" "
+               "infinite=\"0\" nextlayerid=\"2\" nextobjectid=\"1\">\n"
+               " <tileset firstgid=\"1\" source=\"../../out/tiled/tiles_t.tsx\"/>\n"
+               " <layer id=\"1\" name=\"tileLayer\" width=\"2\" height=\"1\">\n  <data encoding=\"csv\">\n") +
            cells + "\n</data>\n </layer>\n</map>\n";
 }
 

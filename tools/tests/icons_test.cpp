@@ -10,8 +10,10 @@ using namespace contentgen;
 
 namespace {
 
-const char* kEnemies = R"({"crawler": {"x_speed": 3}, "spitter": {"can_move": false, "bullet_type": ["seed"]}})";
-const char* kBlocks = R"({"saw": {"x_speed": 6}, "spikeball": {"y_speed": 3}, "crusher": {"can_attack": true}})";
+const char* kEnemies =
+    R"({"crawler": {"x_speed": 3}, "spitter": {"can_move": false, "bullet_type": ["seed"]}})";
+const char* kBlocks =
+    R"({"saw": {"x_speed": 6}, "spikeball": {"y_speed": 3}, "crusher": {"can_attack": true}})";
 
 }  // namespace
 
@@ -30,7 +32,8 @@ TEST(Icons, EachTileIsTypedWithItsCharacterInListOrder) {
         readIconList(dir.file("twice.txt", "player\nsaw\nsaw\n"));
         ADD_FAILURE() << "a name listed twice";
     } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("twice.txt:3: 'saw' is listed twice"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("twice.txt:3: 'saw' is listed twice"), std::string::npos)
+            << e.what();
     }
 }
 
@@ -38,13 +41,16 @@ TEST(Icons, ObjectTypesOfferWhatTheGameReadsAndEveryCharacterNeedsAnIcon) {
     TempDir dir;
     dir.file("json/characters/enemy.json", kEnemies);
     dir.file("json/characters/block.json", kBlocks);
-    const std::vector<std::string> all = {"player", "crawler", "spitter", "saw", "spikeball", "crusher", "hint"};
+    const std::vector<std::string> all = {"player",    "crawler", "spitter", "saw",
+                                          "spikeball", "crusher", "hint"};
     tinyxml2::XMLDocument doc;
     ASSERT_EQ(doc.Parse(objectTypesDocument(all, dir.path() + "/json").c_str()), tinyxml2::XML_SUCCESS);
     std::map<std::string, std::string> offered;
-    for (auto* t = doc.RootElement()->FirstChildElement("objecttype"); t; t = t->NextSiblingElement("objecttype"))
+    for (auto* t = doc.RootElement()->FirstChildElement("objecttype"); t;
+         t = t->NextSiblingElement("objecttype"))
         for (auto* p = t->FirstChildElement("property"); p; p = p->NextSiblingElement("property"))
-            offered[t->Attribute("name")] += std::string(p->Attribute("name")) + "=" + p->Attribute("default") + " ";
+            offered[t->Attribute("name")] +=
+                std::string(p->Attribute("name")) + "=" + p->Attribute("default") + " ";
     EXPECT_EQ(offered, (std::map<std::string, std::string>{
                            {"crawler", "direction=left "},
                            {"spitter", "delay=5 "},
@@ -55,7 +61,8 @@ TEST(Icons, ObjectTypesOfferWhatTheGameReadsAndEveryCharacterNeedsAnIcon) {
                        }));
 
     try {
-        objectTypesDocument({"player", "crawler", "saw", "spikeball", "crusher", "hint"}, dir.path() + "/json");
+        objectTypesDocument({"player", "crawler", "saw", "spikeball", "crusher", "hint"},
+                            dir.path() + "/json");
         ADD_FAILURE() << "spitter has no icon";
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find("'spitter' has no icon"), std::string::npos) << e.what();

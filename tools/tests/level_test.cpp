@@ -13,10 +13,23 @@ namespace {
 
 const char* kTiles =
     "tileset tiles_t\npalette\n. clear\nk black\ng christi\nend\n"
-    "frame top.png\n" "gggggggggggggggg\n" "kkkkkkkkkkkkkkkk\n" "................\n" "................\n"
-    "................\n" "................\n" "................\n" "................\n" "................\n"
-    "................\n" "................\n" "................\n" "................\n" "................\n"
-    "................\n" "................\nend\n"
+    "frame top.png\n"
+    "gggggggggggggggg\n"
+    "kkkkkkkkkkkkkkkk\n"
+    "................\n"
+    "................\n"
+    "................\n"
+    "................\n"
+    "................\n"
+    "................\n"
+    "................\n"
+    "................\n"
+    "................\n"
+    "................\n"
+    "................\n"
+    "................\n"
+    "................\n"
+    "................\nend\n"
     "recolor top.png fill.png g:black\n"
     "recolor top.png brick.png g:white\n"
     "recolor top.png spike.png g:mandy\n";
@@ -25,7 +38,8 @@ const char* kTiles =
 // breakable brick's interaction object; the tile set external.
 std::string sourceMap(const std::string& layers, const std::string& objects) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<map version=\"1.8\" tiledversion=\"1.8.2\" orientation=\"orthogonal\" renderorder=\"right-down\" "
+           "<map version=\"1.8\" tiledversion=\"1.8.2\" orientation=\"orthogonal\" "
+           "renderorder=\"right-down\" "
            "width=\"6\" height=\"3\" tilewidth=\"32\" tileheight=\"32\" infinite=\"0\" nextlayerid=\"7\" "
            "nextobjectid=\"9\">\n"
            " <tileset firstgid=\"1\" source=\"../tiled/tiles_t.tsx\"/>\n"
@@ -90,7 +104,8 @@ TEST(Level, EveryResolutionScalesTheSourceAndKeepsItsTilesAndObjects) {
         EXPECT_EQ(root->IntAttribute("nextobjectid"), 10);  // past the highest id, whatever the order
         auto* ts = root->FirstChildElement("tileset");
         EXPECT_STREQ(ts->Attribute("name"), "tiles_t");
-        EXPECT_EQ(ts->IntAttribute("tilecount"), 8);  // every slot of the 8-column image, not just the 4 tiles
+        EXPECT_EQ(ts->IntAttribute("tilecount"),
+                  8);  // every slot of the 8-column image, not just the 4 tiles
         EXPECT_EQ(ts->FirstChildElement("image")->IntAttribute("width"), 8 * t);
 
         std::map<std::string, std::vector<unsigned>> layers;
@@ -109,8 +124,9 @@ TEST(Level, EveryResolutionScalesTheSourceAndKeepsItsTilesAndObjects) {
                 s << g->Attribute("name") << " " << o->Attribute("id") << " " << o->Attribute("name") << " "
                   << o->Attribute("type") << " " << o->DoubleAttribute("x") / factor << ","
                   << o->DoubleAttribute("y") / factor << " " << o->IntAttribute("width") / factor;
-                for (auto* p = o->FirstChildElement("properties") ? o->FirstChildElement("properties")->FirstChildElement()
-                                                                   : nullptr;
+                for (auto* p = o->FirstChildElement("properties")
+                                   ? o->FirstChildElement("properties")->FirstChildElement()
+                                   : nullptr;
                      p; p = p->NextSiblingElement())
                     s << " " << p->Attribute("name") << "=" << p->Attribute("value");
                 objects.push_back(s.str());
@@ -134,8 +150,9 @@ TEST(Level, MistakesNameTheFileAndWhatIsWrong) {
     ArtLibrary art;
     art.readFile(dir.file("tiles.txt", kTiles));
     auto layer = [](const char* name, const char* data, const char* encoding = "csv") {
-        return std::string(" <layer id=\"1\" name=\"") + name + "\" width=\"6\" height=\"3\">\n  <data encoding=\"" +
-               encoding + "\">\n" + data + "\n</data>\n </layer>\n";
+        return std::string(" <layer id=\"1\" name=\"") + name +
+               "\" width=\"6\" height=\"3\">\n  <data encoding=\"" + encoding + "\">\n" + data +
+               "\n</data>\n </layer>\n";
     };
     const std::string nine = "0,0,0,0,0,0,\n0,0,0,0,0,0,\n0,0,0,0,0,0";
     struct Case {
@@ -143,7 +160,8 @@ TEST(Level, MistakesNameTheFileAndWhatIsWrong) {
         const char* message;
     } cases[] = {
         {"<map", "bad.tmx: not a map"},
-        {sourceMap(layer("tileLayer", "0,0,0,0,0,0,\n0,0,0,0,0,0,\n0,0,0,0,0"), ""), "holds 17 cells, the map 18"},
+        {sourceMap(layer("tileLayer", "0,0,0,0,0,0,\n0,0,0,0,0,0,\n0,0,0,0,0"), ""),
+         "holds 17 cells, the map 18"},
         {sourceMap(layer("tileLayer", "0,0,0,0,0,0,\n0,0,0,0,0,0,\n0,0,0,0,0,5"), ""),
          "column 5 row 2: gid 5 is not one of the 4 tiles of tiles_t"},
         {sourceMap(layer("tileLayer", "0,0,0,0,0,0,\n0,0,0,x,0,0,\n0,0,0,0,0,0"), ""), "'x' is not a gid"},
@@ -151,21 +169,26 @@ TEST(Level, MistakesNameTheFileAndWhatIsWrong) {
         {sourceMap(layer("clouds", nine.c_str()), ""), "layer 'clouds' is none of"},
         {sourceMap(layer("tileLayer", "0,0,0,0,0,0,\n0,0,0,0,0,0,\n0,0,0,0,0,9"), ""),
          "gid 9 is not one of the 4 tiles"},  // an icon is no tile
-        {sourceMap("", " <objectgroup id=\"4\" name=\"gameObjects\">\n  <object id=\"5\" gid=\"12\" x=\"0\" "
-                       "y=\"32\" width=\"32\" height=\"32\"/>\n </objectgroup>\n"),
+        {sourceMap("",
+                   " <objectgroup id=\"4\" name=\"gameObjects\">\n  <object id=\"5\" gid=\"12\" x=\"0\" "
+                   "y=\"32\" width=\"32\" height=\"32\"/>\n </objectgroup>\n"),
          "object 5: its tile is none of the character icons"},
-        {sourceMap("", " <objectgroup id=\"4\" name=\"infoObjects\">\n  <object id=\"6\" gid=\"11\" x=\"0\" "
-                       "y=\"32\" width=\"32\" height=\"32\"/>\n </objectgroup>\n"),
+        {sourceMap("",
+                   " <objectgroup id=\"4\" name=\"infoObjects\">\n  <object id=\"6\" gid=\"11\" x=\"0\" "
+                   "y=\"32\" width=\"32\" height=\"32\"/>\n </objectgroup>\n"),
          "object 6 is a hint without a \"key\""},
         {sourceMap("", " <objectgroup id=\"4\" name=\"enemies\"/>\n"), "object layer 'enemies' is none of"},
-        {sourceMap("", " <objectgroup id=\"4\" name=\"gameObjects\">\n  <object id=\"5\" x=\"0\" y=\"0\"/>\n"
-                       " </objectgroup>\n"),
+        {sourceMap("",
+                   " <objectgroup id=\"4\" name=\"gameObjects\">\n  <object id=\"5\" x=\"0\" y=\"0\"/>\n"
+                   " </objectgroup>\n"),
          "object 5 has neither a type nor a name"},
         {std::string(sourceMap("", "")).replace(sourceMap("", "").find("tiles_t"), 7, "tiles_x"),
          "'tiles_x' is not a tile set of the art"},
-        {std::string(sourceMap("", "")).replace(sourceMap("", "").find("infinite=\"0\""), 12, "infinite=\"1\""),
+        {std::string(sourceMap("", ""))
+             .replace(sourceMap("", "").find("infinite=\"0\""), 12, "infinite=\"1\""),
          "the map is infinite"},
-        {std::string(sourceMap("", "")).replace(sourceMap("", "").find("tilewidth=\"32\""), 14, "tilewidth=\"16\""),
+        {std::string(sourceMap("", ""))
+             .replace(sourceMap("", "").find("tilewidth=\"32\""), 14, "tilewidth=\"16\""),
          "tiles are not 32 x 32 pixels"},
     };
     for (const auto& c : cases) {

@@ -97,12 +97,13 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
     const std::string path = FileUtils::getInstance().fullPathForFilename(plist);
     const auto found = _loadedFiles.find(path.empty() ? plist : path);
     if (found == _loadedFiles.end()) return;
-    Texture* texture = found->second;
+    const RefPtr<Texture> texture = found->second;
     _loadedFiles.erase(found);
     for (const auto& [file, other] : _loadedFiles)
         if (other == texture) return;
-    std::erase_if(_frames, [texture](const auto& entry) { return entry.second->getTexture() == texture; });
-    TextureCache::getInstance().removeTexture(texture);
+    std::erase_if(_frames,
+                  [&texture](const auto& entry) { return entry.second->getTexture() == texture.get(); });
+    TextureCache::getInstance().removeTexture(texture.get());
 }
 
 }  // namespace engine

@@ -30,6 +30,10 @@ Texture* TextureCache::getTextureForKey(const std::string& filename) const {
 
 void TextureCache::removeAllTextures() { _textures.clear(); }
 
+void TextureCache::removeUnusedTextures() {
+    std::erase_if(_textures, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
+}
+
 void TextureCache::removeTexture(const Texture* texture) {
     std::erase_if(_textures, [texture](const auto& entry) { return entry.second.get() == texture; });
 }

@@ -92,7 +92,8 @@ bool readBody(const XMLElement& element, const std::string& directory, TmxTilese
     if (!image) return fail(error, "has no image (tilesets made of separate images are not supported)");
     if (!readImage(*image, directory, tileset.image, error)) return false;
     completeGrid(tileset);
-    for (const XMLElement* tile = element.FirstChildElement("tile"); tile; tile = tile->NextSiblingElement("tile")) {
+    for (const XMLElement* tile = element.FirstChildElement("tile"); tile;
+         tile = tile->NextSiblingElement("tile")) {
         XmlFields tileFields(*tile, error);
         int id = tileFields.required("id", 0, INT_MAX);
         std::string type = tileFields.text("type");
@@ -127,9 +128,10 @@ bool readTmxTileset(const XMLElement& element, const std::string& mapDirectory, 
     XmlFields fields(element, error);
     tileset.firstGid = static_cast<uint32_t>(fields.required("firstgid", 1, int(TMX_GID_MASK)));
     std::string source = fields.text("source");
-    bool ok = fields.ok() && (source.empty() ? readBody(element, mapDirectory, tileset, error)
-                                             : staysInside(mapDirectory, source, error) &&
-                                                   readExternal(resolved(mapDirectory, source), tileset, error));
+    bool ok =
+        fields.ok() && (source.empty() ? readBody(element, mapDirectory, tileset, error)
+                                       : staysInside(mapDirectory, source, error) &&
+                                             readExternal(resolved(mapDirectory, source), tileset, error));
     if (!ok) error = "tileset '" + (source.empty() ? fields.text("name") : source) + "': " + error;
     return ok;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/actions/ActionManager.h"
+#include "engine/assets/TextureCache.h"
 #include "engine/base/Ref.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/Renderer.h"
@@ -29,6 +30,9 @@ void Director::mainLoopStep() {
     }
     ++_totalFrames;
     AutoreleasePool::drain();
+    // The scene that went took its images with it; the cache would keep them for good.
+    if (_sceneSwapped) TextureCache::getInstance().removeUnusedTextures();
+    _sceneSwapped = false;
 }
 
 void Director::runWithScene(Scene* scene) {
@@ -84,6 +88,7 @@ void Director::setNextScene() {
         _pendingScene = nullptr;
         return;
     }
+    _sceneSwapped = true;
     RefPtr<Scene> previous = std::move(_runningScene);
     _runningScene = std::move(_pendingScene);
     _pendingScene = nullptr;

@@ -33,6 +33,13 @@ Global& global() {
     return instance;
 }
 
+// The value column as a blob (empty for any other type).
+Data columnBlob(sqlite3_stmt* statement) {
+    if (sqlite3_column_type(statement, 1) != SQLITE_BLOB) return Data();
+    const void* bytes = sqlite3_column_blob(statement, 1);
+    return Data(bytes, bytes ? static_cast<size_t>(sqlite3_column_bytes(statement, 1)) : 0);
+}
+
 }  // namespace
 
 const char* describeSaveProblem(SaveProblem problem) {
@@ -129,6 +136,18 @@ struct SettingsStore::Impl {
             const auto sum = std::clamp<long long>(static_cast<long long>(stored) + addition->amount, INT_MIN, INT_MAX);
             return write({entry.key, static_cast<int>(sum)});
         }
+        if (const Patch* patch = std::get_if<Patch>(&entry.value)) {
+            Data stored;
+            read(entry.key, KIND_BLOB, [&](sqlite3_stmt* s) { stored = columnBlob(s); });
+            if (readFailed) return false;
+            std::vector<uint8_t>& bytes = stored.bytes();
+            const std::vector<uint8_t>& base = patch->base.bytes();
+            if (bytes.size() < base.size()) bytes.insert(bytes.end(), base.begin() + static_cast<long>(bytes.size()), base.end());
+            const size_t end = patch->offset + patch->bytes.getSize();
+            if (bytes.size() < end) bytes.resize(end, 0);
+            std::copy_n(patch->bytes.getBytes(), patch->bytes.getSize(), bytes.begin() + static_cast<long>(patch->offset));
+            return write({entry.key, stored});
+        }
         StatementUse use(upsert);
         sqlite3_stmt* s = upsert.get();
         if (bindKey(s, entry.key) != SQLITE_OK || bindValue(s, entry.value) != SQLITE_OK) return false;
@@ -145,7 +164,7 @@ struct SettingsStore::Impl {
             return sqlite3_bind_int(s, 3, *number);
         }
         const Data* data = std::get_if<Data>(&value);
-        if (!data) return SQLITE_MISUSE;  // additions are turned into integers before this
+        if (!data) return SQLITE_MISUSE;  // additions and patches are turned into values before this
         sqlite3_bind_int(s, 2, KIND_BLOB);
         // A null pointer would bind SQL NULL, so an empty blob is bound as a zero-length blob.
         if (data->getSize() == 0) return sqlite3_bind_zeroblob(s, 3, 0);
@@ -236,9 +255,7 @@ Data SettingsStore::getDataForKey(const std::string& key, const Data& defaultVal
     Data value = defaultValue;
     if (!_impl) return value;
     _impl->read(key, KIND_BLOB, [&](sqlite3_stmt* s) {
-        if (sqlite3_column_type(s, 1) != SQLITE_BLOB) return;
-        const void* bytes = sqlite3_column_blob(s, 1);
-        value = Data(bytes, bytes ? static_cast<size_t>(sqlite3_column_bytes(s, 1)) : 0);
+        if (sqlite3_column_type(s, 1) == SQLITE_BLOB) value = columnBlob(s);
     });
     return value;
 }

@@ -3,8 +3,6 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <cstring>
-
 #include "platform/FontCache.h"
 
 namespace engine {
@@ -24,16 +22,14 @@ int wrapAlignOf(TextLineAlign align) {
 }
 
 void copyPixels(SDL_Surface* surface, TextRaster& raster) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
-    if (!rgba) return;
-    raster.pixels.resize(static_cast<size_t>(rgba->w) * rgba->h);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
-        std::memcpy(&raster.pixels[static_cast<size_t>(y) * rgba->w], row, static_cast<size_t>(rgba->w) * 4);
-    }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    raster.pixels.resize(static_cast<size_t>(surface->w) * surface->h);
+    // Straight into the pixels: a long text's picture then never exists three times over.
+    SDL_LockSurface(surface);
+    const bool converted = SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
+                                             surface->pitch, SDL_PIXELFORMAT_ABGR8888, raster.pixels.data(),
+                                             surface->w * 4) == 0;
+    SDL_UnlockSurface(surface);
+    if (!converted) raster.pixels.clear();
 }
 
 }  // namespace

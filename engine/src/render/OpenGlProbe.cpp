@@ -82,15 +82,13 @@ std::string probeOpenGlRenderer() {
     return answer;
 }
 
-bool answerOpenGlProbe() {
+void answerOpenGlProbeIfAsked() {
     const char* asked = std::getenv(PROBE_VARIABLE);
-    if (asked == nullptr || std::string(asked) != "1") return false;
-    if (SDL_Init(SDL_INIT_VIDEO) == 0) {
-        std::printf("%s\n", rendererOfAHiddenWindow().c_str());
-        SDL_Quit();
-    }
+    if (asked == nullptr || std::string(asked) != "1") return;
+    if (SDL_Init(SDL_INIT_VIDEO) == 0) std::printf("%s\n", rendererOfAHiddenWindow().c_str());
     std::fflush(stdout);
-    return true;
+    // Ends here, without tearing down the OpenGL driver it loaded: none of that is ours.
+    std::_Exit(0);
 }
 
 }  // namespace engine

@@ -8,8 +8,8 @@ namespace engine {
 // loaded, keeps tens of megabytes resident even when it is not used. "" when it cannot be told.
 std::string probeOpenGlRenderer();
 
-// The child's side: when this process was started as the probe, prints GL_RENDERER and returns
-// true, and the program should exit at once.
-bool answerOpenGlProbe();
+// The child's side: when this process was started as the probe, prints GL_RENDERER and ends the
+// process; otherwise does nothing.
+void answerOpenGlProbeIfAsked();
 
 }  // namespace engine

@@ -36,14 +36,20 @@ size_t PreparedImages::KeyHash::operator()(const Key& key) const {
     return hash;
 }
 
-bool PreparedImages::draw(const TextureUploads::Upload& upload, const UprightCopy& copy, const Color4B& tint) {
+bool PreparedImages::draw(TextureUploads& uploads, TextureUploads::Upload& upload, const UprightCopy& copy,
+                          const Color4B& tint) {
     const SDL_Rect& at = copy.footprint;
     if (at.w <= 0 || at.h <= 0) return false;
     Entry& entry = _entries[Key{upload.serial, copy.from, at.w, at.h, copy.angle, copy.mirrored}];
     if (entry.lastFrame != _frame || entry.frames == 0) ++entry.frames;
     entry.lastFrame = _frame;
-    if (!entry.tried && entry.frames >= 2) prepare(entry, upload.sdlTexture, copy);
+    if (!entry.tried && entry.frames >= 2) {
+        SDL_Texture* source = uploads.ensure(upload);
+        if (!source) return false;
+        prepare(entry, source, copy);
+    }
     if (!entry.tried) return false;
+    upload.drawnFromCopies = true;
     if (entry.blank) return true;
     if (!entry.texture) return false;
     SDL_SetTextureColorMod(entry.texture, tint.r, tint.g, tint.b);

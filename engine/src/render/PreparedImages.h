@@ -26,7 +26,8 @@ public:
 
     // Draws the copy from a prepared image; false when there is none (yet), and the caller
     // draws it directly. An image is prepared the second frame it is seen.
-    bool draw(const TextureUploads::Upload& upload, const UprightCopy& copy, const Color4B& tint);
+    bool draw(TextureUploads& uploads, TextureUploads::Upload& upload, const UprightCopy& copy,
+              const Color4B& tint);
     // Frees what has not been drawn for a while.
     void nextFrame();
     void clear();

@@ -90,10 +90,15 @@ std::unique_ptr<Renderer> Renderer::createForWindow(void* sdlWindow) {
     return std::unique_ptr<Renderer>(new Renderer(std::move(impl)));
 }
 
-bool Renderer::answerOpenGlProbe() { return engine::answerOpenGlProbe(); }
+void Renderer::answerOpenGlProbeIfAsked() { engine::answerOpenGlProbeIfAsked(); }
 
 void Renderer::beginFrame(const Color4B& clear) {
-    if (_impl->prepared) _impl->prepared->nextFrame();
+    ++_impl->frame;
+    if (_impl->prepared) {
+        _impl->prepared->nextFrame();
+        // Two seconds of drawing only from prepared copies, and the big original can go.
+        if (_impl->frame % 60 == 0) _impl->uploads->releaseIdle(_impl->frame, 120);
+    }
     _impl->designToPixels = designToPixelsFromDirector();
     _impl->output = {0, 0, getWidth(), getHeight()};
     _impl->clips.clear();

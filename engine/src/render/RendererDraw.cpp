@@ -25,22 +25,25 @@ SDL_Rect intersection(const SDL_Rect& a, const SDL_Rect& b) {
 void Renderer::drawTexture(Texture* texture, const Rect& src, const Rect& dst, const AffineTransform& toWorld,
                            const Color4B& tint, bool flipX, bool flipY, bool rotated) {
     if (!texture || tint.a == 0 || _impl->clippedAway()) return;
-    const TextureUploads::Upload& upload = _impl->uploads->get(*texture);
-    if (!upload.sdlTexture) return;
+    TextureUploads::Upload& upload = _impl->uploads->find(*texture);
     const Size textureSize(static_cast<float>(texture->getPixelsWide()),
                            static_cast<float>(texture->getPixelsHigh()));
     const TextureSource source{src, textureSize, flipX, flipY, rotated};
     const AffineTransform toPixels = _impl->designToPixels * toWorld;
     if (!keepsRectanglesUpright(toPixels)) {
-        SDL_SetTextureBlendMode(upload.sdlTexture, SDL_BLENDMODE_BLEND);
-        renderQuad(_impl->sdl, upload.sdlTexture, makeTexturedQuad(dst, toPixels, tint, source));
+        SDL_Texture* sdlTexture = _impl->directCopy(upload);
+        if (!sdlTexture) return;
+        SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
+        renderQuad(_impl->sdl, sdlTexture, makeTexturedQuad(dst, toPixels, tint, source));
         return;
     }
     const UprightCopy copy = planUpright(source, dst, toPixels);
     if (!_impl->shows(copy.footprint)) return;
-    if (_impl->prepared && copy.transforms() && _impl->prepared->draw(upload, copy, tint)) return;
+    if (_impl->prepared && copy.transforms() && _impl->prepared->draw(*_impl->uploads, upload, copy, tint)) return;
+    SDL_Texture* sdlTexture = _impl->directCopy(upload);
+    if (!sdlTexture) return;
     const bool blend = !upload.opaque || tint.a != 255;
-    copyUpright(_impl->sdl, upload.sdlTexture, copy, tint, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    copyUpright(_impl->sdl, sdlTexture, copy, tint, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
 }
 
 void Renderer::drawSolidRect(const Rect& rect, const AffineTransform& toWorld, const Color4B& color) {

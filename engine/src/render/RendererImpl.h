@@ -21,6 +21,7 @@ struct Renderer::Impl {
     std::vector<SDL_Rect> clips;
     AffineTransform designToPixels;  // refreshed by beginFrame from the director
     SDL_Rect output{0, 0, 0, 0};     // the pixels drawn into, refreshed by beginFrame
+    uint64_t frame = 0;              // counted by beginFrame
 
     ~Impl();
     // (Re)creates the offscreen surface and its software renderer; false when SDL refuses.
@@ -28,6 +29,11 @@ struct Renderer::Impl {
     void destroyRenderer();
     void adoptRenderer(SDL_Renderer* renderer);
     void applyTopClip();
+    // The SDL copy for drawing straight from it, noted as such.
+    SDL_Texture* directCopy(TextureUploads::Upload& upload) {
+        upload.lastDirectFrame = frame;
+        return uploads->ensure(upload);
+    }
     // SDL takes an empty clip rectangle for "no clipping", so an empty one is kept here instead.
     bool clippedAway() const { return !clips.empty() && SDL_RectEmpty(&clips.back()); }
     // Whether any of these pixels can show: what lies off screen is not handed to SDL at all.

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/assets/Texture.h"
@@ -33,16 +34,37 @@ bool allOpaque(const std::vector<uint32_t>& rgba) {
 
 TextureUploads::TextureUploads(SDL_Renderer* renderer) : _renderer(renderer), _format(nativeFormat(renderer)) {}
 
-const TextureUploads::Upload& TextureUploads::get(Texture& texture) {
+TextureUploads::Upload& TextureUploads::find(Texture& texture) {
     auto* existing = static_cast<Upload*>(texture.getRendererHandle());
     if (existing && existing->owner == this) return *existing;
-    bool opaque = false;
-    SDL_Texture* copy = upload(texture, opaque);
-    auto* fresh = new Upload{copy, &texture, this, _nextSerial++, opaque};
+    auto* fresh = new Upload{nullptr, &texture, this, _nextSerial++, false};
     _uploads.insert(fresh);
     // Replaces (and frees) a copy another renderer made.
     texture.setRendererHandle(fresh, &TextureUploads::destroy);
     return *fresh;
+}
+
+SDL_Texture* TextureUploads::ensure(Upload& record) {
+    if (!record.sdlTexture) {
+        record.sdlTexture = upload(*record.texture, record.opaque);
+        record.drawnFromCopies = false;
+    }
+    return record.sdlTexture;
+}
+
+void TextureUploads::releaseIdle(uint64_t frame, uint64_t frames) {
+    for (Upload* record : _uploads) {
+        const int64_t pixels = int64_t(record->texture->getPixelsWide()) * record->texture->getPixelsHigh();
+        if (record->sdlTexture && record->drawnFromCopies && pixels >= LARGE_IMAGE_PIXELS &&
+            frame - record->lastDirectFrame > frames)
+            releaseCopy(*record);
+    }
+}
+
+void TextureUploads::releaseCopy(Upload& record) {
+    SDL_DestroyTexture(record.sdlTexture);
+    record.sdlTexture = nullptr;
+    record.drawnFromCopies = false;
 }
 
 SDL_Texture* TextureUploads::upload(Texture& texture, bool& opaque) {
@@ -58,9 +80,16 @@ SDL_Texture* TextureUploads::upload(Texture& texture, bool& opaque) {
     if (_format == SDL_PIXELFORMAT_ABGR8888) {
         SDL_UpdateTexture(copy, nullptr, rgba.data(), w * 4);
     } else {
-        std::vector<uint32_t> converted(rgba.size());
-        SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ABGR8888, rgba.data(), w * 4, _format, converted.data(), w * 4);
-        SDL_UpdateTexture(copy, nullptr, converted.data(), w * 4);
+        // A band of rows at a time: a large sheet is not held a third time while it converts.
+        constexpr int BAND_ROWS = 64;
+        std::vector<uint32_t> converted(static_cast<size_t>(w) * std::min(h, BAND_ROWS));
+        for (int top = 0; top < h; top += BAND_ROWS) {
+            const int rows = std::min(BAND_ROWS, h - top);
+            SDL_ConvertPixels(w, rows, SDL_PIXELFORMAT_ABGR8888, &rgba[static_cast<size_t>(top) * w], w * 4,
+                              _format, converted.data(), w * 4);
+            const SDL_Rect band{0, top, w, rows};
+            SDL_UpdateTexture(copy, &band, converted.data(), w * 4);
+        }
     }
     // The copy is what is drawn from now on.
     texture.releasePixels();
@@ -71,10 +100,10 @@ SDL_Texture* TextureUploads::upload(Texture& texture, bool& opaque) {
 }
 
 void TextureUploads::destroy(void* handle) {
-    auto* upload = static_cast<Upload*>(handle);
-    upload->owner->_uploads.erase(upload);
-    if (upload->sdlTexture) SDL_DestroyTexture(upload->sdlTexture);
-    delete upload;
+    auto* record = static_cast<Upload*>(handle);
+    record->owner->_uploads.erase(record);
+    if (record->sdlTexture) SDL_DestroyTexture(record->sdlTexture);
+    delete record;
 }
 
 void TextureUploads::releaseAll() {

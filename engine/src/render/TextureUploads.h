@@ -17,11 +17,13 @@ class Texture;
 class TextureUploads {
 public:
     struct Upload {
-        SDL_Texture* sdlTexture;
+        SDL_Texture* sdlTexture;  // null until needed, and again once let go (see releaseIdle)
         Texture* texture;
         TextureUploads* owner;
-        uint64_t serial;  // never reused, unlike the addresses: names this copy in caches
+        uint64_t serial;  // never reused, unlike the addresses: names this image in caches
         bool opaque;      // every pixel fully opaque: drawn untinted it needs no blending
+        uint64_t lastDirectFrame = 0;  // the last frame that copied from sdlTexture itself
+        bool drawnFromCopies = false;  // drawn through prepared copies since it was made
     };
 
     explicit TextureUploads(SDL_Renderer* renderer);
@@ -29,15 +31,22 @@ public:
     TextureUploads(const TextureUploads&) = delete;
     TextureUploads& operator=(const TextureUploads&) = delete;
 
-    // The renderer's copy of the texture, made on first use; its sdlTexture is null when SDL
-    // refused it (logged once).
-    const Upload& get(Texture& texture);
+    // The texture's record, made on first use; its SDL copy is made by ensure().
+    Upload& find(Texture& texture);
+    // The SDL copy, made again if it was let go; null when SDL refused it (logged).
+    SDL_Texture* ensure(Upload& upload);
+    // Lets go of the SDL copies of large images (backgrounds) that for `frames` frames were only
+    // drawn through prepared copies: their pixels come back from the file if needed. Smaller
+    // sheets stay: drawn in ever new ways (animations, tiles), reading them again would stall.
+    void releaseIdle(uint64_t frame, uint64_t frames);
+    static constexpr int64_t LARGE_IMAGE_PIXELS = 4 << 20;
     void releaseAll();
     uint32_t getPixelFormat() const { return _format; }
 
 private:
     static void destroy(void* handle);
     SDL_Texture* upload(Texture& texture, bool& opaque);
+    void releaseCopy(Upload& upload);
 
     SDL_Renderer* _renderer;
     uint32_t _format;

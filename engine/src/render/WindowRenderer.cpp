@@ -31,7 +31,7 @@ SDL_Renderer* createWindowRenderer(SDL_Window* window) {
     if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr && realDisplay) {
         const std::string glRenderer = probeOpenGlRenderer();
         if (isSoftwareRasteriser(glRenderer)) {
-            log("renderer", "OpenGL is " + glRenderer + ", a software rasteriser: drawing with SDL's software renderer");
+            logInfo("renderer", "OpenGL is " + glRenderer + ", a software rasteriser: drawing with SDL's software renderer");
             accelerated = false;
         }
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "assets/TmxEnlarge.h"
 #include "assets/TmxObjectProperties.h"
 #include "assets/TmxParser.h"
 #include "engine/assets/FileUtils.h"
@@ -10,7 +11,6 @@
 #include "engine/platform/Director.h"
 #include "engine/scene/Sprite.h"
 #include "scene/TileSource.h"
-#include "assets/TmxEnlarge.h"
 
 namespace engine {
 
@@ -80,6 +80,7 @@ bool TileMap::build(const TmxMap& map, const TileSource& tiles, std::string& err
     _mapSize = Size(float(map.width), float(map.height));
     _tileSize = Size(float(map.tileWidth) / scale, float(map.tileHeight) / scale);
     _properties = map.properties;
+    for (const TmxTileset& tileset : map.tilesets) _tilesetNames.push_back(tileset.name);
     setContentSize(Size(_mapSize.width * _tileSize.width, _mapSize.height * _tileSize.height));
     for (const TmxTileLayer& layer : map.layers) {
         TileMapLayer* node = buildLayer(layer, tiles, scale, error);

@@ -214,16 +214,20 @@ TEST_F(TileMapTest, AMapEnlargedToOtherTilesKeepsItsPlacesAndItsTileTypes) {
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<map version=\"1.8\" orientation=\"orthogonal\" renderorder=\"right-down\" width=\"2\" height=\"1\" "
         "tilewidth=\"8\" tileheight=\"8\" infinite=\"0\">\n"
-        " <tileset firstgid=\"1\" name=\"tiles\" tilewidth=\"8\" tileheight=\"8\" tilecount=\"4\" columns=\"2\">\n"
-        "  <image source=\"" + fixture("tmx/tiles.png") + "\" width=\"16\" height=\"16\"/>\n"
-        "  <tile id=\"1\" type=\"coin\"/>\n"
-        " </tileset>\n"
-        " <layer id=\"1\" name=\"ground\" width=\"2\" height=\"1\">\n  <data encoding=\"csv\">\n1,4\n</data>\n </layer>\n"
-        " <objectgroup id=\"2\" name=\"objects\">\n"
-        "  <object id=\"1\" gid=\"2\" x=\"4\" y=\"8\" width=\"8\" height=\"8\"/>\n"
-        "  <object id=\"2\" type=\"heart\" gid=\"2\" x=\"8\" y=\"8\" width=\"8\" height=\"8\"/>\n"
-        " </objectgroup>\n"
-        "</map>\n");
+        " <tileset firstgid=\"1\" name=\"tiles\" tilewidth=\"8\" tileheight=\"8\" tilecount=\"4\" "
+        "columns=\"2\">\n"
+        "  <image source=\"" +
+            fixture("tmx/tiles.png") +
+            "\" width=\"16\" height=\"16\"/>\n"
+            "  <tile id=\"1\" type=\"coin\"/>\n"
+            " </tileset>\n"
+            " <layer id=\"1\" name=\"ground\" width=\"2\" height=\"1\">\n  <data "
+            "encoding=\"csv\">\n1,4\n</data>\n </layer>\n"
+            " <objectgroup id=\"2\" name=\"objects\">\n"
+            "  <object id=\"1\" gid=\"2\" x=\"4\" y=\"8\" width=\"8\" height=\"8\"/>\n"
+            "  <object id=\"2\" type=\"heart\" gid=\"2\" x=\"8\" y=\"8\" width=\"8\" height=\"8\"/>\n"
+            " </objectgroup>\n"
+            "</map>\n");
     map = TileMap::createWithTilePixels(folder.file("small.tmx"), 32, &error);
     ASSERT_TRUE(map) << error;
     EXPECT_EQ(map->getTileSize(), Size(32, 32));
@@ -239,7 +243,8 @@ TEST_F(TileMapTest, AMapEnlargedToOtherTilesKeepsItsPlacesAndItsTileTypes) {
     EXPECT_EQ(objects[1].at("type"), "heart");  // its own wins
 
     EXPECT_FALSE(TileMap::createWithTilePixels(folder.file("small.tmx"), 12, &error));
-    EXPECT_NE(error.find("small.tmx: tiles of 8 x 8 pixels do not enlarge to 12 pixels"), std::string::npos) << error;
+    EXPECT_NE(error.find("small.tmx: tiles of 8 x 8 pixels do not enlarge to 12 pixels"), std::string::npos)
+        << error;
 }
 
 TEST_F(TileMapTest, MapsFoundThroughTheSearchPaths) {

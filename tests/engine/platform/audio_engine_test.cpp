@@ -66,6 +66,7 @@ protected:
     }
     void TearDown() override {
         audio().shutdown();
+        setenv("SDL_AUDIODRIVER", "dummy", 1);  // a test may have named a driver that does not exist
         FileUtils::getInstance().reset();
     }
     static AudioEngine& audio() { return AudioEngine::getInstance(); }

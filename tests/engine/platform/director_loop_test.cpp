@@ -5,7 +5,14 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include "engine/actions/Actions.h"
+#include "engine/assets/FileUtils.h"
+#include "engine/assets/TextureCache.h"
+#include "engine/scene/Sprite.h"
+#include "support/TestSupport.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/RunningScene.h"
 #include "engine/scene/Scene.h"
@@ -131,6 +138,34 @@ TEST_F(DirectorLoop, ReplaceSceneSwapsInTheNextStep) {
     step(1);
     EXPECT_EQ(director.getRunningScene(), next);
     EXPECT_EQ(journal, (std::vector<std::string>{"first exit", "second enter", "first destroyed"}));
+}
+
+// A 1 x 1 opaque PNG.
+void writeDot(const std::string& path) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_EQ(IMG_SavePNG(surface, path.c_str()), 0);
+    SDL_FreeSurface(surface);
+}
+
+TEST_F(DirectorLoop, ImagesOnlyTheOutgoingSceneHeldLeaveTheCacheWithIt) {
+    testing_support::TempDir dir;
+    writeDot(dir.file("gone.png"));
+    writeDot(dir.file("kept.png"));
+    FileUtils::getInstance().setSearchPaths({dir.path().string() + "/"});
+    TextureCache& cache = TextureCache::getInstance();
+    Scene* first = Scene::create();
+    first->addChild(Sprite::create("gone.png"));
+    director.replaceScene(first);
+    step(1);
+    Scene* next = Scene::create();
+    next->addChild(Sprite::create("kept.png"));
+    ASSERT_NE(cache.getTextureForKey("gone.png"), nullptr);
+    director.replaceScene(next);
+    step(1);
+    EXPECT_EQ(cache.getTextureForKey("gone.png"), nullptr);
+    EXPECT_NE(cache.getTextureForKey("kept.png"), nullptr);
+    cache.removeAllTextures();
+    FileUtils::getInstance().reset();
 }
 
 TEST_F(DirectorLoop, FadeTransitionSwapsUnderFullBlack) {

@@ -155,6 +155,20 @@ TEST(SettingsRecovery, AStoreThatCannotBeWrittenIsStillRead) {
     EXPECT_FALSE(std::filesystem::exists(path + ".broken-1"));
 }
 
+// Too little room for the WAL index: even reading through it fails, so the store is read as
+// it is on disk, and the reason is the full disk.
+TEST(SettingsRecovery, ADiskTooFullForTheWalIndexStillShowsTheProgress) {
+    TempDir dir;
+    const std::string path = dir.file("settings.db");
+    writeProgress(path);
+    failing_vfs::Scoped full(failing_vfs::Fault::ShmFull);
+    SettingsStore store(path);
+    ASSERT_TRUE(store.isOpen());
+    EXPECT_EQ(store.saveProblem(), SaveProblem::DiskFull);
+    EXPECT_EQ(store.getIntegerForKey(" player_cash"), 26);
+    EXPECT_FALSE(std::filesystem::exists(path + ".broken-1"));
+}
+
 TEST(SettingsRecovery, AFullDiskStopsSavingUntilAWriteLandsAgain) {
     TempDir dir;
     const std::string path = dir.file("settings.db");
@@ -183,6 +197,18 @@ TEST(SettingsRecovery, AdditionsFromTwoCopiesBothCount) {
     EXPECT_EQ(second.getIntegerForKey("cash"), 10);
     EXPECT_TRUE(first.setValues({{"cash", SettingsStore::Addition{INT_MAX}}}));
     EXPECT_EQ(first.getIntegerForKey("cash"), INT_MAX);
+}
+
+TEST(SettingsRecovery, PatchesFromTwoCopiesBothCount) {
+    TempDir dir;
+    const std::string path = dir.file("settings.db");
+    SettingsStore first(path);
+    SettingsStore second(path);
+    using Patch = SettingsStore::Patch;
+    // A missing record is filled with zeros up to the patch.
+    EXPECT_TRUE(first.setValues({{"stars0", Patch{4, Data(std::vector<uint8_t>{111, 0, 0, 0})}}}));
+    EXPECT_TRUE(second.setValues({{"stars0", Patch{0, Data(std::vector<uint8_t>{11, 0})}}}));
+    EXPECT_EQ(first.getDataForKey("stars0"), Data(std::vector<uint8_t>{11, 0, 0, 0, 111, 0, 0, 0}));
 }
 
 }  // namespace

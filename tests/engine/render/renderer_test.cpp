@@ -1,3 +1,5 @@
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -65,6 +67,13 @@ protected:
         EXPECT_TRUE(near(got.r, expected.r) && near(got.g, expected.g) && near(got.b, expected.b))
             << "pixel (" << x << ", " << y << ") is " << int(got.r) << "," << int(got.g) << "," << int(got.b)
             << ", expected " << int(expected.r) << "," << int(expected.g) << "," << int(expected.b);
+    }
+
+    std::vector<Color4B> wholeFrame() {
+        std::vector<Color4B> pixels;
+        for (int y = 0; y < renderer->getHeight(); ++y)
+            for (int x = 0; x < renderer->getWidth(); ++x) pixels.push_back(renderer->readPixel(x, y));
+        return pixels;
     }
 
     std::unique_ptr<Renderer> renderer;
@@ -261,15 +270,7 @@ struct RepeatCase {
     Vec2 position;  // of the image's centre
 };
 
-class RepeatedDraw : public Offscreen, public ::testing::WithParamInterface<RepeatCase> {
-protected:
-    std::vector<Color4B> wholeFrame() {
-        std::vector<Color4B> pixels;
-        for (int y = 0; y < renderer->getHeight(); ++y)
-            for (int x = 0; x < renderer->getWidth(); ++x) pixels.push_back(renderer->readPixel(x, y));
-        return pixels;
-    }
-};
+class RepeatedDraw : public Offscreen, public ::testing::WithParamInterface<RepeatCase> {};
 
 // An image drawn the same way frame after frame is drawn from a copy made for its size and turn
 // from the second frame on; what shows must not change, whatever its transparent, see-through
@@ -314,6 +315,35 @@ INSTANTIATE_TEST_SUITE_P(
                       RepeatCase{"cut by the edges", 4, 180, true, 255, {4, 60}},
                       RepeatCase{"one to one", 1, 0, false, 255, {10, 10}}),
     [](const ::testing::TestParamInfo<RepeatCase>& info) { return std::to_string(info.index); });
+
+// A large image drawn only through its prepared copies lets its own copy go after a while; drawn
+// a new way later, it is read from its file again and shows as it would have.
+TEST_F(Offscreen, AnImageDrawnOnlyFromItsCopiesComesBackFromItsFile) {
+    useScreen(64, 64, 64, 64);
+    testing_support::TempDir dir;
+    // Large enough to be let go: 2048 x 2048, the top half green, the bottom half red.
+    constexpr int SIDE = 2048;
+    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, SIDE, SIDE, 32, SDL_PIXELFORMAT_RGBA32);
+    auto* pixels = static_cast<uint32_t*>(image->pixels);
+    for (int i = 0; i < SIDE * SIDE; ++i) pixels[i] = i / SIDE < SIDE / 2 ? GREEN : RED;
+    ASSERT_EQ(IMG_SavePNG(image, dir.file("big.png").c_str()), 0);
+    SDL_FreeSurface(image);
+    RefPtr<Texture> texture = Texture::createFromFile(dir.file("big.png"));
+    ASSERT_TRUE(texture);
+    Sprite* sprite = addSprite(texture.get(), 40, 4, 4);
+    draw();
+    const std::vector<Color4B> first = wholeFrame();
+    for (int frame = 0; frame < 200; ++frame) draw();
+    EXPECT_EQ(wholeFrame(), first);
+    sprite->setScale(48.0f / SIDE);
+    draw();
+    const std::vector<Color4B> rescaled = wholeFrame();
+    expectPixel(20, 20, Color4B(0, 255, 0, 255));  // the top half green, 48 points from (4, 4) up
+    expectPixel(20, 50, Color4B(255, 0, 0, 255));  // the bottom half red
+    renderer = Renderer::createOffscreen(64, 64);
+    draw();
+    EXPECT_EQ(wholeFrame(), rescaled);
+}
 
 TEST_F(Offscreen, ChildrenBelowZeroDrawBehindTheirParent) {
     Sprite* parent = addSprite(solid(GREEN), 16, 0, 0);

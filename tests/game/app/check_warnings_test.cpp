@@ -79,7 +79,8 @@ TEST(ContentCheckWarnings, MapObjectPropertiesTheGameDoesNotReadNameTheMapAndThe
                 "value=\"3\"/><property name=\"dealy\" value=\"1\"/></properties></object>");
     const size_t hint = map.find("name=\"hint_");
     ASSERT_NE(hint, std::string::npos);
-    map.replace(map.find("/>", hint), 2, "><properties><property name=\"colour\" value=\"red\"/></properties></object>");
+    map.replace(map.find("/>", hint), 2,
+                "><properties><property name=\"colour\" value=\"red\"/></properties></object>");
     testing_support::writeFile(file, map);
     const size_t idAt = map.rfind("id=\"", at) + 4;
     const std::string sawId = map.substr(idAt, map.find('"', idAt) - idAt);
@@ -96,5 +97,6 @@ TEST(ContentCheckWarnings, MapObjectPropertiesTheGameDoesNotReadNameTheMapAndThe
     }
     EXPECT_EQ(report.find("\"direction\""), std::string::npos) << report;
     EXPECT_EQ(report.find("\"range\""), std::string::npos) << report;
-    EXPECT_NE(report.find(": property \"colour\" means nothing here; it is ignored\n"), std::string::npos) << report;
+    EXPECT_NE(report.find(": property \"colour\" means nothing here; it is ignored\n"), std::string::npos)
+        << report;
 }

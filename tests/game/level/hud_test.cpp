@@ -8,6 +8,7 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/base/Ref.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Label.h"
@@ -17,6 +18,7 @@
 #include "game/level/PresentationContent.h"
 #include "level/GameScene.h"
 #include "level/HUD.h"
+#include "util/TouchButtons.h"
 
 namespace {
 
@@ -141,6 +143,28 @@ TEST_F(HUDTest, ControlPicturesAreHalfTransparentAtTheTouchBands) {
     EXPECT_NEAR(extra->getPositionX(), 684.8f, 1e-3);
     EXPECT_FLOAT_EQ(extra->getPositionY(), 32 + safeMargin);
     EXPECT_EQ(extra->getOpacity(), 128);
+}
+
+TEST_F(HUDTest, ControlPicturesHideWhileKeysAreUsedUnlessAlwaysShown) {
+    HUD* hud = createRunning();
+    auto& input = engine::EventDispatcher::getInstance();
+    const auto opacities = [hud] {
+        std::vector<int> values;
+        for (const engine::Sprite* sprite : hud->getTouchControls()) values.push_back(sprite->getOpacity());
+        return values;
+    };
+    ASSERT_EQ(hud->getTouchControls().size(), 4u);  // left, right, jump and the extra action
+    input.dispatchKeyPressed(engine::KeyCode::KEY_RIGHT_ARROW);
+    step(1);
+    EXPECT_EQ(opacities(), std::vector<int>(4, 0));
+    input.dispatchTouchesBegan({{0, engine::Vec2(500, 300)}});
+    input.dispatchTouchesEnded({{0, engine::Vec2(500, 300)}});
+    step(1);
+    EXPECT_EQ(opacities(), std::vector<int>(4, 128)) << "a touch or a click brings them back";
+    setTouchButtonsAlwaysShown(true);
+    input.dispatchKeyPressed(engine::KeyCode::KEY_LEFT_ARROW);
+    step(1);
+    EXPECT_EQ(opacities(), std::vector<int>(4, 128));
 }
 
 TEST_F(HUDTest, TheClockShowsMinutesAndSecondsAndWrapsAfterAnHour) {

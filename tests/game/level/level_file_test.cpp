@@ -1,12 +1,13 @@
 // A map of the editor's played straight from its file, reloaded when it is saved.
 #include <filesystem>
 
+#include "engine/assets/Texture.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TileMap.h"
-#include "engine/assets/Texture.h"
 #include "game/level/LevelHarness.h"
 #include "level/GameScene.h"
 #include "level/LevelFile.h"
@@ -23,7 +24,8 @@ protected:
     void SetUp() override {
         LevelHarness::SetUp();
         fs::create_directories(data.path() / "game/img/small");
-        fs::copy_file(testing_support::fixture("game/img/small/tiles.png"), data.path() / "game/img/small/tiles.png");
+        fs::copy_file(testing_support::fixture("game/img/small/tiles.png"),
+                      data.path() / "game/img/small/tiles.png");
         fs::copy(testing_support::fixture("levelfile"), data.path() / "levelfile");
         map = (data.path() / "levelfile/playtest.tmx").string();
         original = testing_support::readFile(map);
@@ -75,10 +77,29 @@ TEST_F(LevelFileTest, TheMapPlaysInTheWorldItNamesWithItsIconsAndProperties) {
     // The player icon's bottom-left corner is the bottom-left corner of its cell.
     EXPECT_FLOAT_EQ(player()->getPositionX() - player()->getContentSize().width / 2, 96);
     for (const auto& node : level->getGameObjectVector())
-        if (auto* walker = dynamic_cast<Enemy*>(node.get())) EXPECT_EQ(walker->getHeadingState(), GameObject::RIGHT);
+        if (auto* walker = dynamic_cast<Enemy*>(node.get()))
+            EXPECT_EQ(walker->getHeadingState(), GameObject::RIGHT);
 
     engine::Director::getInstance().reset();
     EXPECT_EQ(play(0)->getWorldID(), 0);  // --world wins over the map's choice
+}
+
+TEST_F(LevelFileTest, SettingsThatMeanNothingAreLoggedWithTheObjectIdAndLeftOut) {
+    std::string text = original;
+    text.replace(text.find("value=\"right\""), 13, "value=\"up\"");
+    save(text);
+    engine::clearLoggedLines();
+    GameScene* level = play();
+    ASSERT_NE(level, nullptr);
+    const std::string expected =
+        "playtest.tmx: gameObjects/object id 4: property \"direction\" \"up\": a walker goes left or right";
+    bool logged = false;
+    for (const std::string& line : engine::loggedLines())
+        logged = logged || line.find(expected) != std::string::npos;
+    EXPECT_TRUE(logged) << expected;
+    for (const auto& node : level->getGameObjectVector())
+        if (auto* walker = dynamic_cast<Enemy*>(node.get()))
+            EXPECT_EQ(walker->getHeadingState(), GameObject::LEFT);
 }
 
 TEST_F(LevelFileTest, ASaveReloadsTheLevelWithinASecondAtTheStartOrWhereThePlayerIs) {
@@ -109,9 +130,9 @@ TEST_F(LevelFileTest, ABrokenSaveShowsWhyAndTheLastGoodLevelPlaysOn) {
         const char* shown;
     } cases[] = {
         {original.substr(0, original.size() / 2), "playtest.tmx"},
-        {std::string(original).replace(original.find("  <object id=\"1\""), original.find("  <object id=\"2\"") -
-                                                                                 original.find("  <object id=\"1\""),
-                                       ""),
+        {std::string(original).replace(
+             original.find("  <object id=\"1\""),
+             original.find("  <object id=\"2\"") - original.find("  <object id=\"1\""), ""),
          "no \"player\" object"},
     };
     for (const Case& c : cases) {
@@ -173,7 +194,8 @@ TEST_F(LevelFileTest, APictureOfTheLevelHasEveryTileAndObjectWhereTheLevelDrawsI
         const engine::Rect box = sprite->getBoundingBox();
         for (float u : {0.3f, 0.5f, 0.7f}) {
             const uint32_t texel = texelOf(*sprite, sprite->isFlippedX() ? 1 - u : u, 0.5f);
-            if ((texel >> 24) == 255) EXPECT_EQ(pixelAt(box.origin.x + u * box.size.width, box.getMidY()), texel);
+            if ((texel >> 24) == 255)
+                EXPECT_EQ(pixelAt(box.origin.x + u * box.size.width, box.getMidY()), texel);
         }
     }
 }

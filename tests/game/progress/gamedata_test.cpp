@@ -64,8 +64,8 @@ TEST_F(ProgressTest, UnlockRecordsHaveTheExactByteLayout) {
     // World 0 has four levels, the first three unlocked.
     EXPECT_EQ(stored("unlocked_level0"),
               (std::vector<uint8_t>{1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(stored("unlocked_level2"),
-              (std::vector<uint8_t>{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    // Only the record that changed is written.
+    EXPECT_FALSE(store().hasKey("unlocked_level2"));
     data.unlockWorld(1, 1);
     EXPECT_EQ(stored("unlocked_world"), (std::vector<uint8_t>{1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_TRUE(data.isWorldUnlocked(1));

@@ -78,4 +78,17 @@ TEST_F(LevelEndTest, CoinsOfAnotherCopyOnTheSameStoreAreKept) {
     EXPECT_EQ(data.getPlayerTotalCash(), 109);
 }
 
+// The other copy wins another level meanwhile: its stars and unlock stay, and show here.
+TEST_F(LevelEndTest, StarsAndUnlocksOfAnotherCopyAreKept) {
+    Gamedata& data = Gamedata::getInstance();
+    engine::SettingsStore other(store().getPath());
+    using Patch = engine::SettingsStore::Patch;
+    ASSERT_TRUE(other.setValues({{"stars1", Patch{0, engine::Data(record({111})), engine::Data(record({0, 0, 0, 0, 0}))}},
+                                 {"unlocked_level1", Patch{4, engine::Data(record({1})), engine::Data(record({1, 0, 0, 0, 0}))}}}));
+    data.finishLevel({1, 2, true, 0, true, false, false, 0});
+    EXPECT_EQ(stored("stars1"), record({111, 0, 100, 0, 0}));
+    EXPECT_EQ(stored("unlocked_level1"), record({1, 1, 0, 1, 0}));
+    EXPECT_TRUE(data.isLevelUnlocked(1, 1));
+}
+
 }  // namespace

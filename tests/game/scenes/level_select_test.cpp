@@ -11,6 +11,7 @@
 #include "progress/Gamedata.h"
 #include "scenes/LevelSelectView.h"
 #include "scenes/MainScene.h"
+#include "scenes/SceneFlow.h"
 
 namespace {
 
@@ -170,4 +171,16 @@ TEST_F(ManyWorldsTest, TilesThatDoNotFitGoOnFurtherScreensTurnedByTheArrows) {
         press(engine::KeyCode::KEY_LEFT_ARROW);  // the keys turn back as the arrows do
         EXPECT_EQ(view->getScreen(), view->getScreenCount() - 2);
     }
+}
+
+TEST_F(ManyWorldsTest, BackFromALevelTheLevelSelectShowsTheScreenHoldingIt) {
+    Gamedata::getInstance().unlockLevel(0, 29, 1);
+    run(MainScene::createScene(MAIN_VIEW));
+    step(2);
+    openLevelSelect(0, 29);
+    step(30);
+    LevelSelectView* view = MainScene::getRunningMainScene()->getLevelSelectView();
+    ASSERT_EQ(view->getPage(), 0);
+    ASSERT_GT(view->getScreenCount(), 1);
+    EXPECT_EQ(view->getScreen(), view->getScreenCount() - 1);  // the last level is on the last screen
 }

@@ -229,6 +229,10 @@ TEST_P(ScreenShapesTest, EveryScreenFitsAndNoButtonsOverlap) {
     openMenu(LEVEL_SELECT, 0);
     expectLaidOut("levels of world 0");
 
+    run(GameScene::createScene(0, 0));
+    step(90);  // the card has come down
+    expectLaidOut("level card", GameScene::getRunningLevel()->getGameLayer());
+
     GameScene* level = openLevel(0, 0);
     ASSERT_NE(level, nullptr);
     expectLaidOut("level");
@@ -261,4 +265,31 @@ INSTANTIATE_TEST_SUITE_P(Windows, ScreenShapesTest,
                          [](const ::testing::TestParamInfo<engine::Size>& info) {
                              return std::to_string(static_cast<int>(info.param.width)) + "x" +
                                     std::to_string(static_cast<int>(info.param.height));
+                         });
+
+// A window resized while a page or a level is shown: the menus, the HUD and an open popup are
+// laid out again for the new shape.
+class LiveResizeTest : public ScreenShapesTest {};
+
+TEST_P(LiveResizeTest, AResizedWindowLaysTheMenusTheLevelAndItsPopupOutAgain) {
+    const engine::Size other(700, 900);
+    engine::Director& director = engine::Director::getInstance();
+    openMenu(LEVEL_SELECT, 0);
+    director.setFrameSize(other);
+    step(90);
+    expectLaidOut("levels of world 0, resized");
+    EXPECT_EQ(MainScene::getRunningMainScene()->getLevelSelectView()->getPage(), 0);
+
+    director.setFrameSize(GetParam());
+    GameScene* level = openLevel(0, 0);
+    ASSERT_NE(level, nullptr);
+    level->menuPauseCallback(nullptr);
+    director.setFrameSize(other);
+    step(2);
+    expectLaidOut("pause, resized", level->getGameLayer());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LiveResizeTest, ::testing::Values(engine::Size(1280, 720)),
+                         [](const ::testing::TestParamInfo<engine::Size>&) {
+                             return std::string("from1280x720");
                          });

@@ -132,7 +132,9 @@ TEST_F(SettingsViewTest, TheControlsPageRebindsAKeyAndResetsAndBackLeadsToTheCol
         return dynamic_cast<engine::Label*>(button->getLabel())->getString();
     };
     EXPECT_EQ(caption(jumpKeys), "Up / W");
-    tap(jumpKeys);
+    tap(view->getKeyButtons()[0]);
+    tap(jumpKeys);  // the player changed their mind: only the second waits
+    EXPECT_EQ(caption(view->getKeyButtons()[0]), "Left / A");
     EXPECT_EQ(caption(jumpKeys), "Press a key…");
     EXPECT_TRUE(controls.offerKey(SDL_SCANCODE_J));
     EXPECT_EQ(caption(jumpKeys), "J");

@@ -33,7 +33,7 @@ public:
 
 private:
     std::map<std::string, RefPtr<SpriteFrame>> _frames;
-    std::map<std::string, Texture*> _loadedFiles;  // path -> its texture, held by the texture cache
+    std::map<std::string, RefPtr<Texture>> _loadedFiles;  // path -> its texture
 };
 
 }  // namespace engine

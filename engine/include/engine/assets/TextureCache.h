@@ -18,6 +18,8 @@ public:
     void removeAllTextures();
     // Forgets the texture; it lives on while anything still holds it.
     void removeTexture(const Texture* texture);
+    // Forgets the textures nothing but the cache holds.
+    void removeUnusedTextures();
 
 private:
     std::map<std::string, RefPtr<Texture>> _textures;

@@ -123,6 +123,7 @@ private:
     float _transitionTime = 0;      // remaining seconds of the fade
     float _transitionDuration = 0;  // whole fade, out then in
     bool _transitionSwapped = false;
+    bool _sceneSwapped = false;  // this step: the textures only the cache holds can go
     std::vector<Node*> _scheduled;  // not owning: nodes unschedule on cleanup
     bool _updatingScheduled = false;
 };

@@ -59,7 +59,15 @@ public:
     struct Addition {
         int amount = 0;
     };
-    using Value = std::variant<bool, int, Data, Addition>;
+    // Overwrites bytes of the stored blob from offset on, inside the write's transaction; a
+    // missing blob starts as base, a shorter one is filled up from base (then zeros). Two
+    // copies changing different parts of one record both keep theirs.
+    struct Patch {
+        size_t offset = 0;
+        Data bytes;
+        Data base;
+    };
+    using Value = std::variant<bool, int, Data, Addition, Patch>;
     struct Entry {
         std::string key;
         Value value;

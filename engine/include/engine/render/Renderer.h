@@ -25,8 +25,8 @@ public:
     // one log line) when neither works.
     static std::unique_ptr<Renderer> createForWindow(void* sdlWindow);
     // To be called first in main: a window asks a copy of the program what OpenGL draws with,
-    // and in that copy this answers and returns true, and main returns at once.
-    static bool answerOpenGlProbe();
+    // and in that copy this answers and ends the process. Elsewhere it does nothing.
+    static void answerOpenGlProbeIfAsked();
     ~Renderer();
 
     // Clears, forgets the clip stack and takes the director's current point-to-pixel map.

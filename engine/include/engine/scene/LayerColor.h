@@ -13,6 +13,7 @@ public:
     void draw(Renderer& renderer, const AffineTransform& toWorld) override;
 
 protected:
+    using Layer::init;
     bool init(const Color4B& color, float width, float height);
 };
 

@@ -69,6 +69,7 @@ public:
 
 protected:
     ParticleSystem() = default;
+    using Node::init;
     bool init(int maxParticles, const std::string& textureFile);
 
 private:

@@ -46,6 +46,7 @@ public:
     void onExit() override;
 
 protected:
+    using Layer::init;
     bool init(const Size& viewSize);
 
 private:

@@ -97,7 +97,8 @@ public:
     // The same for a map drawn at a smaller resolution: every size, place and image of it
     // enlarged so that its tiles are `tilePixels` wide, which must be a whole multiple (up to 16)
     // of its own square tiles.
-    static TileMap* createWithTilePixels(const std::string& tmxFile, int tilePixels, std::string* error = nullptr);
+    static TileMap* createWithTilePixels(const std::string& tmxFile, int tilePixels,
+                                         std::string* error = nullptr);
 
     Size getMapSize() const { return _mapSize; }    // in cells
     Size getTileSize() const { return _tileSize; }  // in points
@@ -106,6 +107,8 @@ public:
     TileMapObjectGroup* getObjectGroup(const std::string& name) const;
     const std::vector<std::unique_ptr<TileMapObjectGroup>>& getObjectGroups() const { return _groups; }
     const ValueMap& getProperties() const { return _properties; }
+    // The names of its tilesets (an external one's from its .tsx), in the map's order.
+    const std::vector<std::string>& getTilesetNames() const { return _tilesetNames; }
 
 protected:
     bool initWithFile(const std::string& tmxFile, std::string& error, int tilePixels);
@@ -122,6 +125,7 @@ private:
     std::vector<RefPtr<TileMapLayer>> _layers;
     std::vector<std::unique_ptr<TileMapObjectGroup>> _groups;
     ValueMap _properties;
+    std::vector<std::string> _tilesetNames;
 };
 
 }  // namespace engine
