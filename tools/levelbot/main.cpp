@@ -616,8 +616,10 @@ int main(int argc, char** argv) {
                       << route.height - state.y / TILE - 0.5 << ": every move loses a life\n";
             break;
         }
+        const int takenBefore = state.coins + state.kills;
         game.apply(MOVES[move], search.moveFrames);
         state = readState();
+        if (state.coins + state.kills > takenBefore) lastProgress = game.frame();
         while (next < route.points.size() && passes(state, route.points[next], route.height)) {
             std::cerr << "frame " << game.frame() << ": passed waypoint " << next + 1 << " of "
                       << route.points.size() << " (coins " << state.coins << ", enemies " << state.kills
