@@ -6,7 +6,7 @@ packages=(build-essential cmake pkg-config git
   rapidjson-dev libtinyxml2-dev zlib1g-dev libzstd-dev libsqlite3-dev
   libgtest-dev libbenchmark-dev lame fonts-dejavu-core fonts-dotgothic16
   desktop-file-utils appstream man-db binutils xvfb xauth tiled
-  clang libclang-rt-14-dev python3)
+  clang libclang-rt-dev python3)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
