@@ -9,9 +9,9 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
 #include "popups/PopupPanel.h"
+#include "popups/SceneExits.h"
 #include "progress/Gamedata.h"
-#include "scenes/ButtonLook.h"
-#include "scenes/SceneFlow.h"
+#include "ui/ButtonLook.h"
 #include "util/StarLook.h"
 
 GameOverPopup* GameOverPopup::create(LevelHandOver* scene, bool won, int world, int level) {

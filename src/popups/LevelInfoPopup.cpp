@@ -9,7 +9,7 @@
 #include "engine/platform/Director.h"
 #include "engine/scene/Label.h"
 #include "level/LevelHandOver.h"
-#include "scenes/SceneFlow.h"
+#include "popups/SceneExits.h"
 #include "util/NineSlice.h"
 #include "util/ScreenFrame.h"
 #include "util/UiAnimations.h"

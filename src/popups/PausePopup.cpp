@@ -5,8 +5,8 @@
 #include "engine/scene/Menu.h"
 #include "level/LevelHandOver.h"
 #include "popups/PopupPanel.h"
-#include "scenes/AudioSwitches.h"
-#include "scenes/ButtonLook.h"
+#include "ui/AudioSwitches.h"
+#include "ui/ButtonLook.h"
 
 PausePopup* PausePopup::create(LevelHandOver* scene, int world, int level) {
     return initialised(new PausePopup(scene, world, level));

@@ -9,8 +9,8 @@
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Menu.h"
 #include "popups/PopupPanel.h"
-#include "scenes/AudioSwitches.h"
-#include "scenes/SceneFlow.h"
+#include "popups/SceneExits.h"
+#include "ui/AudioSwitches.h"
 #include "util/Utility.h"
 
 Popup::Popup(LevelHandOver* scene, int worldIndex, int levelIndex)

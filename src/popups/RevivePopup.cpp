@@ -5,7 +5,7 @@
 #include "engine/scene/Menu.h"
 #include "level/LevelHandOver.h"
 #include "popups/PopupPanel.h"
-#include "scenes/ButtonLook.h"
+#include "ui/ButtonLook.h"
 
 RevivePopup* RevivePopup::create(LevelHandOver* scene, std::string& message, int world, int level) {
     return initialised(new RevivePopup(scene, message, world, level));

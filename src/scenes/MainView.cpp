@@ -13,9 +13,9 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
 #include "progress/Gamedata.h"
-#include "scenes/ButtonLook.h"
 #include "scenes/MainScene.h"
 #include "scenes/TextBacking.h"
+#include "ui/ButtonLook.h"
 #include "util/ScreenFrame.h"
 #include "util/Utility.h"
 

@@ -17,10 +17,10 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/ScrollView.h"
 #include "engine/scene/Sprite.h"
-#include "scenes/AudioSwitches.h"
-#include "scenes/ButtonLook.h"
 #include "scenes/MainScene.h"
 #include "scenes/TextBacking.h"
+#include "ui/AudioSwitches.h"
+#include "ui/ButtonLook.h"
 #include "util/TouchButtons.h"
 #include "util/Utility.h"
 

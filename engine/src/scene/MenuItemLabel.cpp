@@ -1,3 +1,4 @@
+#include "base/Autoreleased.h"
 #include "engine/scene/Menu.h"
 
 namespace engine {
@@ -11,12 +12,7 @@ constexpr float SELECTED_SCALE = 1.2f;
 
 MenuItemLabel* MenuItemLabel::create(Node* label, Callback callback) {
     auto* item = new MenuItemLabel();
-    if (!item->initWithLabel(label, std::move(callback))) {
-        delete item;
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
+    return autoreleased(item, item->initWithLabel(label, std::move(callback)));
 }
 
 bool MenuItemLabel::initWithLabel(Node* label, Callback callback) {

@@ -1,3 +1,4 @@
+#include "base/Autoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Menu.h"
 
@@ -9,12 +10,7 @@ MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Callback ca
 
 MenuItemSprite* MenuItemSprite::create(Node* normal, Node* selected, Node* disabled, Callback callback) {
     auto* item = new MenuItemSprite();
-    if (!item->initWithImages(normal, selected, disabled, std::move(callback))) {
-        delete item;
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
+    return autoreleased(item, item->initWithImages(normal, selected, disabled, std::move(callback)));
 }
 
 bool MenuItemSprite::initWithImages(Node* normal, Node* selected, Node* disabled, Callback callback) {

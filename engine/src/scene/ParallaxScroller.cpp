@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/Autoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 
@@ -9,12 +10,7 @@ namespace engine {
 
 ParallaxScroller* ParallaxScroller::create() {
     auto* scroller = new ParallaxScroller();
-    if (!scroller->init()) {
-        delete scroller;
-        return nullptr;
-    }
-    scroller->autorelease();
-    return scroller;
+    return autoreleased(scroller, scroller->init());
 }
 
 void ParallaxScroller::addInfiniteScrollGroup(Sprite* first, Sprite* second, int z, const Vec2& ratio,

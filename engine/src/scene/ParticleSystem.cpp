@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Autoreleased.h"
 #include "engine/assets/Texture.h"
 #include "engine/assets/TextureCache.h"
 #include "engine/base/Random.h"
@@ -31,12 +32,7 @@ uint8_t toByte(float v) { return static_cast<uint8_t>(std::lround(clamp01(v) * 2
 
 ParticleSystem* ParticleSystem::create(int maxParticles, const std::string& textureFile) {
     auto* system = new ParticleSystem();
-    if (!system->init(maxParticles, textureFile)) {
-        delete system;
-        return nullptr;
-    }
-    system->autorelease();
-    return system;
+    return autoreleased(system, system->init(maxParticles, textureFile));
 }
 
 ParticleSystem::~ParticleSystem() = default;

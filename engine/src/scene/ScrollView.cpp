@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Autoreleased.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
@@ -18,12 +19,7 @@ constexpr float OVERSCROLL_RESISTANCE = 0.5f;
 
 ScrollView* ScrollView::create(const Size& viewSize) {
     auto* view = new ScrollView();
-    if (!view->init(viewSize)) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
+    return autoreleased(view, view->init(viewSize));
 }
 
 bool ScrollView::init(const Size& viewSize) {

@@ -14,8 +14,8 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
 #include "progress/Gamedata.h"
-#include "scenes/AudioSwitches.h"
 #include "support/TestSupport.h"
+#include "ui/AudioSwitches.h"
 #include "util/Utility.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "scenes/AudioSwitches.h"
+#include "ui/AudioSwitches.h"
 
 #include "config/Constants.h"
 #include "progress/Gamedata.h"
 #include "progress/UserDefaults.h"
-#include "scenes/ButtonLook.h"
+#include "ui/ButtonLook.h"
 
 engine::MenuItemSprite* addMusicSwitch(const Utility::Callback& callback) {
     return Utility::addMusicButton(Gamedata::getInstance().getMusicEnabled(), callback);

@@ -1,4 +1,4 @@
-#include "scenes/ButtonLook.h"
+#include "ui/ButtonLook.h"
 
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
