@@ -149,6 +149,27 @@ public:
 
     void tapJump() { tap(KeyCode::KEY_UP_ARROW, "up"); }
 
+    // Plays the key events of an earlier script ("FRAME key-down|key-up NAME" lines) as they
+    // are, keeping them in the script written; the search goes on from where it ends.
+    void replay(const std::string& file) {
+        std::ifstream in(file);
+        std::string line;
+        while (std::getline(in, line)) {
+            std::istringstream words(line);
+            long long frame = 0;
+            std::string kind, name;
+            if (!(words >> frame >> kind >> name) || (kind != "key-down" && kind != "key-up")) continue;
+            runTo(frame);
+            const KeyCode code = name == "right" ? KeyCode::KEY_RIGHT_ARROW
+                                 : name == "left" ? KeyCode::KEY_LEFT_ARROW
+                                 : name == "up"   ? KeyCode::KEY_UP_ARROW
+                                                  : KeyCode::KEY_DOWN_ARROW;
+            key(kind == "key-down", code, name == "right" ? "right" : name == "left" ? "left" : name == "up" ? "up" : "down");
+            if (code == KeyCode::KEY_RIGHT_ARROW) _direction = kind == "key-down" ? 1 : 0;
+            if (code == KeyCode::KEY_LEFT_ARROW) _direction = kind == "key-down" ? -1 : 0;
+        }
+    }
+
     void runTo(long long frame) {
         while (_frame < frame) step();
     }
@@ -524,7 +545,7 @@ bool readRoute(const std::string& file, Route& route, std::string& error) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string resources, routeFile, outFile, levelText, window = "1280x720";
+    std::string resources, routeFile, outFile, levelText, window = "1280x720", prefix;
     Search search;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string name = argv[i], value = argv[i + 1];
@@ -536,6 +557,7 @@ int main(int argc, char** argv) {
         else if (name == "--depth") search.depth = std::atoi(value.c_str());
         else if (name == "--move") search.moveFrames = std::atoi(value.c_str());
         else if (name == "--window") window = value;
+        else if (name == "--prefix") prefix = value;
     }
     const size_t colon = levelText.find(':');
     if (resources.empty() || routeFile.empty() || outFile.empty() || colon == std::string::npos) {
@@ -579,6 +601,7 @@ int main(int argc, char** argv) {
     leapling::InputRouter router(application.get());
     Game game(router);
     game.runTo(FIRST_INPUT_FRAME);
+    if (!prefix.empty()) game.replay(prefix);
     if (const GameScene* level = GameScene::getRunningLevel()) fields.load(*level);
 
     size_t next = 0;
@@ -627,8 +650,8 @@ int main(int argc, char** argv) {
             ++next;
             lastProgress = game.frame();
         }
-        if (game.frame() - lastProgress > 1200) {
-            std::cerr << "no progress for 20 s at column " << state.x / TILE - 0.5 << ", row "
+        if (game.frame() - lastProgress > 2400) {
+            std::cerr << "no progress for 40 s at column " << state.x / TILE - 0.5 << ", row "
                       << route.height - state.y / TILE - 0.5 << " towards waypoint " << next + 1 << "\n";
             for (const Target& t : state.targets)
                 std::cerr << "  still to take: column " << t.column << ", row " << t.row
