@@ -44,5 +44,7 @@ SettingsLayout SettingsLayout::compute(const engine::Size& visible, int tileUnit
         layout.column.size.width += layout.column.getMinX() - margin;
         layout.column.origin.x = margin;
     }
+    // Over the column it names, which is the page's middle only on a tall screen.
+    layout.heading.x = layout.column.getMidX();
     return layout;
 }

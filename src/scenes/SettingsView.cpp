@@ -1,6 +1,7 @@
 #include "scenes/SettingsView.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "audio/AudioPlayer.h"
 #include "audio/Volumes.h"
@@ -126,17 +127,49 @@ float SettingsView::rowY(int row) const {
     return layout.column.getMaxY() - (static_cast<float>(row) + 0.5f) * layout.rowHeight;
 }
 
-void SettingsView::addRowLabel(engine::Node* parent, int row, const std::string& caption) {
+engine::Label* SettingsView::addRowLabel(engine::Node* parent, int row, const std::string& caption) {
     engine::Label* label =
         Utility::addLabel(caption, Constants::getInstance().subtitleFont, layout.fontSize, textColor());
-    if (label == nullptr) return;
+    if (label == nullptr) return nullptr;
     label->setAnchorPoint(engine::Vec2(0, 0.5f));
     label->setPosition(layout.column.getMinX() + 0.25f * layout.rowHeight, rowY(row));
-    // A long label in a narrow column shrinks rather than running under the row's buttons.
-    const float room = layout.column.size.width - 4.6f * layout.rowHeight;
-    const float width = label->getContentSize().width;
-    if (room > 0 && width > room) label->setScale(room / width);
     parent->addChild(label);
+    return label;
+}
+
+namespace {
+
+// A control's left and right edges at its largest: chosen, it grows by a fifth about its centre.
+float chosenLeft(const engine::Node* control) {
+    const engine::Rect box = control->getBoundingBox();
+    return box.getMinX() - 0.1f * box.size.width;
+}
+
+float chosenRight(const engine::Node* control) {
+    const engine::Rect box = control->getBoundingBox();
+    return box.getMaxX() + 0.1f * box.size.width;
+}
+
+// Shrinks a label (never grows it) so that it is at most `room` wide.
+void shrinkTo(engine::Label* label, float room) {
+    const float width = label->getContentSize().width;
+    label->setScale(width > 0 && room > 0 && width > room ? room / width : 1.0f);
+}
+
+}  // namespace
+
+// Long labels (and long translations) shrink rather than running under their row's controls,
+// whose captions change with the choices, so this runs whenever the texts do.
+void SettingsView::fitLabels() {
+    const float gap = 0.15f * layout.rowHeight;
+    for (const auto& [label, control] : rowLabels)
+        if (label != nullptr && control != nullptr)
+            shrinkTo(label, chosenLeft(control) - gap - label->getPositionX());
+    const std::tuple<engine::Label*, engine::Node*, engine::Node*> values[] = {
+        {musicVolumeLabel, musicDown, musicUp}, {fxVolumeLabel, fxDown, fxUp}};
+    for (const auto& [value, down, up] : values)
+        if (value != nullptr && down != nullptr && up != nullptr)
+            shrinkTo(value, chosenLeft(up) - chosenRight(down) - 2 * gap);
 }
 
 void SettingsView::addColumn() {
@@ -166,7 +199,7 @@ void SettingsView::addColumn() {
 }
 
 void SettingsView::addVolumeRow(int row, bool music) {
-    addRowLabel(column, row, text(music ? "music_label" : "fx_label"));
+    engine::Label* label = addRowLabel(column, row, text(music ? "music_label" : "fx_label"));
     const float h = layout.rowHeight, right = layout.column.getMaxX(), y = rowY(row);
     engine::MenuItemSprite* toggle =
         music ? addMusicSwitch([this](engine::Ref* sender) { toggleMusicCallback(sender); })
@@ -201,13 +234,15 @@ void SettingsView::addVolumeRow(int row, bool music) {
     (music ? musicDown : fxDown) = down;
     (music ? musicUp : fxUp) = up;
     (music ? musicVolumeLabel : fxVolumeLabel) = value;
+    rowLabels.emplace_back(label, toggle);
 }
 
 void SettingsView::addChoiceRow(int row, const std::string& labelKey, engine::MenuItemLabel*& button,
                                 const std::function<void()>& onPress) {
-    addRowLabel(column, row, text(labelKey));
+    engine::Label* label = addRowLabel(column, row, text(labelKey));
     button = textButton("", layout.fontSize, onPress);
     if (button == nullptr) return;
+    rowLabels.emplace_back(label, button);
     button->setAnchorPoint(engine::Vec2(1, 0.5f));
     button->setPosition(layout.column.getMaxX() - 0.25f * layout.rowHeight, rowY(row));
     menu->addChild(button);
@@ -230,6 +265,7 @@ void SettingsView::refreshTexts() {
         setCaption(keyButtons[i], keys.empty() ? text("unbound") : keys);
         setCaption(padButtons[i], pads.empty() ? text("unbound") : pads);
     }
+    fitLabels();
 }
 
 void SettingsView::changeMusicVolume(int steps) {

@@ -69,7 +69,8 @@ protected:
     void addVolumeRow(int row, bool music);
     void addChoiceRow(int row, const std::string& labelKey, engine::MenuItemLabel*& button,
                       const std::function<void()>& onPress);
-    void addRowLabel(engine::Node* parent, int row, const std::string& text);
+    engine::Label* addRowLabel(engine::Node* parent, int row, const std::string& text);
+    void fitLabels();
     void addCredits();
     void addControlsPage();
     void showControls();
@@ -104,4 +105,6 @@ protected:
     engine::MenuItemLabel* resetButton = nullptr;
     bool keyboardEnabled = false;
     bool shownFullscreen = false;
+    // Each row's label and the leftmost control of its row, which the label must stay clear of.
+    std::vector<std::pair<engine::Label*, engine::Node*>> rowLabels;
 };

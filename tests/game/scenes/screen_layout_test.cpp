@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "config/GameConfig.h"
+#include "config/Languages.h"
 #include "config/Localization.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Label.h"
@@ -155,6 +156,12 @@ engine::Rect largestBox(const engine::MenuItem* item) {
     return {box.origin.x - dx, box.origin.y - dy, box.size.width + 2 * dx, box.size.height + 2 * dy};
 }
 
+bool insideButton(const engine::Node* node) {
+    for (; node != nullptr; node = node->getParent())
+        if (dynamic_cast<const engine::MenuItem*>(node)) return true;
+    return false;
+}
+
 std::string describe(const engine::Rect& r) {
     return "(" + std::to_string(r.origin.x) + ", " + std::to_string(r.origin.y) + ", " +
            std::to_string(r.size.width) + " x " + std::to_string(r.size.height) + ")";
@@ -164,7 +171,9 @@ class ScreenShapesTest : public MenuHarness, public ::testing::WithParamInterfac
 protected:
     void SetUp() override { setUpWindow(GetParam()); }
 
-    void expectLaidOut(const std::string& screen, const engine::Node* skipped = nullptr) {
+    // `labelsClear`: also no text of the screen's own runs into a button, even a chosen one.
+    void expectLaidOut(const std::string& screen, const engine::Node* skipped = nullptr,
+                       bool labelsClear = false) {
         SCOPED_TRACE(screen);
         engine::Node* root = engine::Director::getInstance().getRunningScene();
         ASSERT_NE(root, nullptr);
@@ -201,6 +210,13 @@ protected:
             EXPECT_TRUE(screenRect.containsPoint(box.origin) &&
                         screenRect.containsPoint(engine::Vec2(box.getMaxX(), box.getMaxY())))
                 << "\"" << label->getString() << "\" at " << describe(box) << " leaves the screen";
+            if (!labelsClear || insideButton(label)) continue;
+            for (const engine::MenuItem* item : items) {
+                const engine::Rect button = largestBox(item);
+                EXPECT_FALSE(box.intersectsRect(button))
+                    << "\"" << label->getString() << "\" at " << describe(box) << " runs into button "
+                    << describe(button);
+            }
         }
     }
 
@@ -223,7 +239,7 @@ TEST_P(ScreenShapesTest, EveryScreenFitsAndNoButtonsOverlap) {
     openMenu(MAIN_VIEW);
     expectLaidOut("main view");
     openMenu(SETTINGS);
-    expectLaidOut("settings");
+    expectLaidOut("settings", nullptr, true);
     openMenu(LEVEL_SELECT);
     expectLaidOut("world overview");
     openMenu(LEVEL_SELECT, 0);
@@ -262,6 +278,25 @@ INSTANTIATE_TEST_SUITE_P(Windows, ScreenShapesTest,
                                            engine::Size(1024, 600), engine::Size(1280, 720),
                                            engine::Size(1920, 1080), engine::Size(2560, 1080),
                                            engine::Size(700, 900), engine::Size(600, 1000)),
+                         [](const ::testing::TestParamInfo<engine::Size>& info) {
+                             return std::to_string(static_cast<int>(info.param.width)) + "x" +
+                                    std::to_string(static_cast<int>(info.param.height));
+                         });
+
+// The settings' labels in every language, whose translations run longest in the narrowest windows.
+class SettingsLanguagesTest : public ScreenShapesTest {};
+
+TEST_P(SettingsLanguagesTest, NoLabelRunsIntoItsControlsInAnyLanguage) {
+    for (const LanguageEntry& language : shippedLanguages()) {
+        switchLanguage(language.code);
+        openMenu(SETTINGS);
+        expectLaidOut("settings in " + language.code, nullptr, true);
+    }
+    switchLanguage("en");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SettingsLanguagesTest,
+                         ::testing::Values(engine::Size(480, 320), engine::Size(600, 1000)),
                          [](const ::testing::TestParamInfo<engine::Size>& info) {
                              return std::to_string(static_cast<int>(info.param.width)) + "x" +
                                     std::to_string(static_cast<int>(info.param.height));
