@@ -116,8 +116,9 @@ void HUD::fitTopRow() {
     // The row runs from the coin icon's left edge to the right edge, where the pause button stands.
     const float left = coinIcon->getPositionX() - 0.5f * width(coinIcon) * iconScale;
     const float rowWidth = frame.visible.width - left;
-    topRowScale = std::min(frame.narrowScale, ScreenFrame::fitScale(engine::Size(rowWidth, 1),
-                                                                    engine::Size(frame.safe.size.width, 1)));
+    // Shrunk only as far as the row needs to fit the width: the narrow-window scale would make the
+    // counters too small to read on a portrait window, where the row has room to spare.
+    topRowScale = ScreenFrame::fitScale(engine::Size(rowWidth, 1), engine::Size(frame.safe.size.width, 1));
     engine::Node* group = frame.cornerGroup(engine::Vec2(1, 1), topRowScale);
     topRow->setScale(group->getScale());
     topRow->setPosition(group->getPosition());
