@@ -10,8 +10,8 @@ TEST(SettingsLayout, TheHeadingStandsOverTheColumnAndNothingCoversTheBackArrow) 
         int unit;
     };
     const engine::Rect arrow(20, 0, 40, 40);
-    for (const Shape& shape : {Shape{{1920, 1080}, 128}, Shape{{1280, 720}, 64}, Shape{{480, 320}, 32},
-                               Shape{{345, 575}, 64}}) {
+    for (const Shape& shape :
+         {Shape{{1920, 1080}, 128}, Shape{{1280, 720}, 64}, Shape{{480, 320}, 32}, Shape{{345, 575}, 64}}) {
         SCOPED_TRACE(std::to_string(shape.visible.width) + " x " + std::to_string(shape.visible.height));
         const SettingsLayout layout = SettingsLayout::compute(shape.visible, shape.unit, 6, arrow);
         EXPECT_FLOAT_EQ(layout.heading.x, layout.column.getMidX());
