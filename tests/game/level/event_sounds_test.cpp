@@ -1,5 +1,6 @@
 // Each game event asks the audio engine for its own effect, named by the configuration.
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <string>
 
