@@ -71,6 +71,13 @@ public:
     const std::string hitSound = "hit";
     const std::string explodeSound = "explode";
     const std::string startSound = "start";
+    const std::string doubleJumpSound = "doublejump";
+    const std::string stompSound = "stomp";
+    const std::string changeSound = "change";
+    const std::string breakSound = "break";
+    const std::string poundSound = "pound";
+    const std::string crushSound = "crush";
+    const std::string buttonSound = "button";
     // Settings-store keys and key prefixes. The cash key really begins with a blank: stored
     // progress of earlier versions uses it.
     const std::string playerIdKey = "player_id";

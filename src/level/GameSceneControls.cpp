@@ -86,13 +86,12 @@ void GameScene::actionRight() {
 
 void GameScene::actionUp(bool moved) {
     if (moved) return;  // sliding into the jump band does not jump
-    const std::string& sound = Constants::getInstance().jumpSound;
     if (player->getJumpState() == GameObject::NO_JUMP) {
         player->setJumpState(GameObject::JUMP);
-        AudioPlayer::playFx(sound);
+        AudioPlayer::playFx(Constants::getInstance().jumpSound);
     } else if (player->getJumpState() == GameObject::JUMPING) {
         player->setJumpState(GameObject::DOUBLE_JUMP);
-        AudioPlayer::playFx(sound);
+        AudioPlayer::playFx(Constants::getInstance().doubleJumpSound);
         puffSprite->setPosition(player->getPosition());
         flashEffect(puffSprite, 0.15f, 0.15f);
     }

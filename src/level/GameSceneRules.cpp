@@ -110,6 +110,7 @@ void GameScene::upgradePlayer(int figure) {
     followPlayer();
     player->runAction(AnimationHelper::blinkAnimation());
     hud->setAdditionalButton(player->getAdditionalButton());
+    AudioPlayer::playFx(Constants::getInstance().changeSound);
     // The new figure starts with its full life, which the icons must show too.
     showLife();
 }
@@ -119,7 +120,7 @@ void GameScene::showCrashCloud() {
     puffSprite->setPosition(player->getPositionX(),
                             player->getPositionY() - tileMap->getTileSize().height / 8);
     flashEffect(puffSprite, 0.15f, 0.15f);
-    AudioPlayer::playFx(Constants::getInstance().shakeSound);
+    AudioPlayer::playFx(Constants::getInstance().poundSound);
 }
 
 void GameScene::explodeGameObject(GameObject* object) {

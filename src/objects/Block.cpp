@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/AudioPlayer.h"
 #include "config/Constants.h"
 #include "engine/scene/TileMap.h"
 #include "objects/Bullet.h"
@@ -161,6 +162,7 @@ void Block::belowCollisionCallback(const CollisionTile&, const engine::Rect& ove
         // instead of restarting every frame while the block overlaps the floor.
         setDisabled(true);
         showDestroyAnimationAndRemove();
+        AudioPlayer::playFx(Constants::getInstance().crushSound);
         return;
     }
     setObstacle(NO_OBSTACLE);

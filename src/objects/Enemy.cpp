@@ -210,6 +210,7 @@ bool Enemy::playerCollision() {
     const engine::Rect i = Utility::calculateIntersection(pb, eb);
     const bool stomp = i.size.width * 3 > i.size.height && pb.origin.y - pb.size.height / 10 > eb.origin.y;
     if (stomp && player->getHit() <= 0 && player->getCanKillByJump()) {
+        AudioPlayer::playFx(Constants::getInstance().stompSound);
         _levelContext->destroyGameObject(this);
         player->jumpFromObject();
     } else {

@@ -1,3 +1,4 @@
+#include "audio/AudioPlayer.h"
 #include "config/Constants.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/TileMap.h"
@@ -75,5 +76,6 @@ void Player::destroyBlock(const engine::Vec2& origin, const engine::Vec2& cell) 
         blast->collisionShoot();
     }
     map->getLayer(Constants::getInstance().tileLayerName)->removeTileAt(cell);
+    AudioPlayer::playFx(Constants::getInstance().breakSound);
     if (blast != nullptr) _levelContext->explodeGameObject(blast);
 }

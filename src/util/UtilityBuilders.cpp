@@ -1,6 +1,7 @@
 // The label, button, audio-switch and crash-cloud builders of Utility.
 #include <algorithm>
 
+#include "audio/AudioPlayer.h"
 #include "config/Constants.h"
 #include "config/GameConfig.h"
 #include "engine/platform/Director.h"
@@ -27,6 +28,14 @@ engine::Vec2 audioSwitchPosition(int halfUnitsFromMiddle) {
     float x = visible.width - static_cast<float>(unit);
     float y = visible.height * 0.5f + static_cast<float>(halfUnitsFromMiddle * (unit / 2));
     return {x, y};
+}
+
+// Every button clicks audibly before it acts.
+Utility::Callback clicking(const Utility::Callback& callback) {
+    return [callback](engine::Ref* sender) {
+        AudioPlayer::playFx(Constants::getInstance().buttonSound);
+        if (callback) callback(sender);
+    };
 }
 
 }  // namespace
@@ -56,7 +65,7 @@ engine::MenuItemLabel* Utility::addLabelButton(const std::string& text, const st
                                                const engine::Vec2& position, const Callback& callback) {
     engine::Label* label = createLabel(text, font, size);
     if (!label) return nullptr;
-    engine::MenuItemLabel* item = engine::MenuItemLabel::create(label, callback);
+    engine::MenuItemLabel* item = engine::MenuItemLabel::create(label, clicking(callback));
     if (!item) return nullptr;
     item->setPosition(position);
     engine::Color4B color = colorConverter(GameConfig::getInstance().getTextColor());
@@ -69,7 +78,7 @@ engine::MenuItemSprite* Utility::addSpriteButton(const std::string& frame, const
     engine::Sprite* normal = engine::Sprite::createWithSpriteFrameName(frame);
     engine::Sprite* selected = engine::Sprite::createWithSpriteFrameName(frame);
     if (!normal || !selected) return nullptr;
-    return addButton(engine::MenuItemSprite::create(normal, selected, callback), position);
+    return addButton(engine::MenuItemSprite::create(normal, selected, clicking(callback)), position);
 }
 
 engine::MenuItemSprite* Utility::addMusicButton(bool on, const Callback& callback) {

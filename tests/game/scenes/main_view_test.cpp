@@ -37,6 +37,7 @@ TEST_F(MainViewTest, PlayAndSettingsOpenTheirPages) {
     main->menuExitCallback(nullptr);
     tap(button(main, 0));
     EXPECT_EQ(main->getPage(), LEVEL_SELECT);
+    EXPECT_EQ(audioRequests("playEffect audio/button.mp3"), 2);  // each tap clicks
 }
 
 TEST_F(MainViewTest, ASharingTargetOpensItsAddressEveryTimeAndRewardsOnce) {
