@@ -50,6 +50,13 @@ GameScene* LevelHarness::start(int world, int level) {
     return scene;
 }
 
+GameScene* LevelHarness::startProtected() {
+    if (start() == nullptr) return nullptr;
+    step(10);
+    player()->setHit(protectedForever);
+    return scene;
+}
+
 void LevelHarness::step(int frames) {
     for (int i = 0; i < frames; ++i) engine::Director::getInstance().mainLoopStep();
 }

@@ -18,6 +18,9 @@ class Player;
 // cell, one breakable and one pass-through floor cell; the player starts at (108, 44).
 class LevelHarness : public ::testing::Test {
 protected:
+    // Long enough that contacts in a test never cost a life unless the test wants them to.
+    static constexpr int protectedForever = 100000;
+
     void SetUp() override;
     void TearDown() override;
     // Where the content is found, first match winning; fixtures that add content go before
@@ -28,6 +31,9 @@ protected:
     // failure naming the reason, when the level is refused: callers assert on it, so a refused level
     // fails its test instead of crashing the whole program.
     GameScene* start(int world = 1, int level = 0);
+    // start(), ten frames to settle, and the player protected for good: the set-up of tests about
+    // other objects. Null when the level is refused.
+    GameScene* startProtected();
     // Frames of the director's fixed 1/60 s step.
     void step(int frames = 1);
     // A clone of the named prototype (enemy, block or upgrade) placed with its bottom-left

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int protectedForever = 100000;
-
 // Blocks add their speed times the 32-point tile unit each second and lose a tenth of their
 // velocity every frame, so they build up to nine times that a frame: x speed 5 gives a top speed
 // of 24 points a second (0.4 a frame), y speed 3 gives 14.4 (0.24 a frame). The build-up costs
@@ -26,9 +24,7 @@ class BlockAndBulletTest : public LevelHarness {
 protected:
     void SetUp() override {
         LevelHarness::SetUp();
-        ASSERT_NE(start(), nullptr);
-        step(10);
-        player()->setHit(protectedForever);
+        ASSERT_NE(startProtected(), nullptr);
     }
     Block* block(const std::string& name, float x, float y) { return static_cast<Block*>(place(name, x, y)); }
 };
@@ -103,9 +99,7 @@ protected:
     void SetUp() override {
         LevelHarness::SetUp();
         Gamedata::getInstance().setPlayerId(1);
-        ASSERT_NE(start(), nullptr);
-        step(10);
-        player()->setHit(protectedForever);
+        ASSERT_NE(startProtected(), nullptr);
         // Figure 1 of the fixture is the gunner; with another figure there is nothing to fire.
         ASSERT_TRUE(player()->canShoot());
     }

@@ -8,13 +8,6 @@
 #include "objects/Enemy.h"
 #include "objects/Player.h"
 
-namespace {
-
-// Long enough that contacts in a test never cost a life unless the test wants them to.
-constexpr int protectedForever = 100000;
-
-}  // namespace
-
 class EnemyBehaviourTest : public LevelHarness {
 protected:
     void SetUp() override {

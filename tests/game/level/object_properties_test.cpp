@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int protectedForever = 100000;
-
 engine::ValueMap mapObject(engine::ValueMap properties) {
     properties.insert({{"id", "7"}, {"name", ""}, {"type", "walker"}, {"x", "0"}, {"y", "0"}, {"gid", "30"}});
     return properties;
@@ -22,9 +20,7 @@ class ObjectPropertiesTest : public LevelHarness {
 protected:
     void SetUp() override {
         LevelHarness::SetUp();
-        ASSERT_NE(start(), nullptr);
-        step(10);
-        player()->setHit(protectedForever);
+        ASSERT_NE(startProtected(), nullptr);
     }
     template <typename Kind>
     Kind* placed(const std::string& name, float x, float y, engine::ValueMap properties) {
