@@ -62,6 +62,7 @@ void GameScene::playerHitByEnemyCallback() {
     player->setHit(hitProtectionFrames);
     if (isUpgradedFigure()) {
         upgradePlayer(0);  // an upgraded figure falls back to figure 0 and loses no life
+        player->showHurt();
     } else if (!player->decreaseLife()) {
         playerLost();
     }
@@ -170,6 +171,7 @@ void GameScene::increaseLife() {
 
 void GameScene::playerLost() {
     player->stopAllActions();
+    player->showDeath();
     AudioPlayer::stopMusic();
     AudioPlayer::playFx(Constants::getInstance().gameoverSound);
     if (paused) return;
