@@ -1,6 +1,7 @@
 #include "scenes/LevelSelectView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
+#include "engine/input/Touch.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
@@ -59,6 +61,17 @@ bool LevelSelectView::init() {
             followSelection(key == engine::KeyCode::KEY_RIGHT_ARROW ? 1 : -1);
     };
     engine::EventDispatcher::getInstance().addEventListenerWithSceneGraphPriority(keys, this);
+    // A finger swept sideways over the page turns its screens, as on a phone's home screen. A
+    // touch that begins on a tile belongs to the tile's menu and never reaches here.
+    auto* swipes = engine::EventListenerTouchOneByOne::create();
+    swipes->onTouchBegan = [this](engine::Touch*) { return isVisible() && screenCount > 1; };
+    swipes->onTouchEnded = [this](engine::Touch* touch) {
+        const engine::Vec2 way = touch->getLocation() - touch->getStartLocation();
+        const float unit = static_cast<float>(Constants::getOffset());
+        if (std::abs(way.x) > 1.5f * unit && std::abs(way.x) > 2 * std::abs(way.y))
+            turnScreen(way.x < 0 ? 1 : -1);
+    };
+    engine::EventDispatcher::getInstance().addEventListenerWithSceneGraphPriority(swipes, this);
     return true;
 }
 

@@ -16,8 +16,8 @@ class Sprite;
 // page, one tile per level with the three stars earned so far under it. Locked worlds and levels
 // show a lock and do nothing when tapped. The content is rebuilt from the saved progress each
 // time a page is shown. The tiles fill rows in the middle of the screen; when there are more than
-// fit, arrows at the sides turn to the next or previous screen of tiles, and so do the arrow keys
-// when the choice walks past the screen's last tile or before its first. The overview names each
+// fit, arrows at the sides turn to the next or previous screen of tiles, and so do a sideways
+// swipe and the arrow keys when the choice walks past the screen's last tile or before its first. The overview names each
 // world under its tile in the player's language.
 class LevelSelectView : public engine::Layer {
 public:
