@@ -20,11 +20,11 @@ const char* const keysToFirstLevel =
     "200 key-down enter\n201 key-up enter\n"
     "270 key-down enter\n271 key-up enter\n"
     "330 key-down enter\n331 key-up enter\n";
-// The same by mouse: play, the first world's tile (the left one of the three, centred), the
+// The same by mouse: play, the first world's tile (the left one of the four, centred), the
 // first level's tile (the left one of four).
 const char* const clicksToFirstLevel =
     "250 touch-down 1 0.5 0.5\n252 touch-up 1 0.5 0.5\n"
-    "305 touch-down 1 0.375 0.44\n307 touch-up 1 0.375 0.44\n"
+    "305 touch-down 1 0.275 0.44\n307 touch-up 1 0.275 0.44\n"
     "330 touch-down 1 0.275 0.44\n331 touch-up 1 0.275 0.44\n";
 
 // The designer's winning input of the first level (written for --level 0:0 on the default
