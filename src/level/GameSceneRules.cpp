@@ -46,9 +46,7 @@ void GameScene::update(float dt) {
 
 void GameScene::stepObjects(float dt) {
     // The copy keeps every object alive while objects remove themselves or others.
-    for (const engine::RefPtr<engine::Node>& node : getGameObjectVector()) {
-        if (auto* object = dynamic_cast<GameObject*>(node.get())) object->update(dt);
-    }
+    for (const engine::RefPtr<GameObject>& object : getGameObjectVector()) object->update(dt);
 }
 
 bool GameScene::playerIsWithinOneScreenOf(const engine::Vec2& p) const {
@@ -62,6 +60,7 @@ void GameScene::playerHitByEnemyCallback() {
     player->setHit(hitProtectionFrames);
     if (isUpgradedFigure()) {
         upgradePlayer(0);  // an upgraded figure falls back to figure 0 and loses no life
+        player->showHurt();
     } else if (!player->decreaseLife()) {
         playerLost();
     }
@@ -170,6 +169,7 @@ void GameScene::increaseLife() {
 
 void GameScene::playerLost() {
     player->stopAllActions();
+    player->showDeath();
     AudioPlayer::stopMusic();
     AudioPlayer::playFx(Constants::getInstance().gameoverSound);
     if (paused) return;
