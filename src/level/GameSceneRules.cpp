@@ -1,4 +1,6 @@
 // The running level: the per-frame loop and the rules the game objects report to.
+#include <algorithm>
+
 #include "audio/AudioPlayer.h"
 #include "config/Constants.h"
 #include "config/GameConfig.h"
@@ -17,6 +19,7 @@
 #include "objects/Bullet.h"
 #include "objects/Player.h"
 #include "objects/Prototypes.h"
+#include "objects/Upgrade.h"
 #include "progress/Gamedata.h"
 #include "util/Utility.h"
 
@@ -124,7 +127,7 @@ void GameScene::showCrashCloud() {
 
 void GameScene::explodeGameObject(GameObject* object) {
     if (!playerIsWithinOneScreenOf(object->getPosition())) return;
-    engine::Sprite* cloud = Utility::createCrashCloud();
+    engine::Sprite* cloud = takeCrashCloud(Utility::pickCrashCloud());
     if (cloud != nullptr) {
         cloud->setPosition(object->getPosition());
         cloud->setVisible(true);
@@ -135,6 +138,21 @@ void GameScene::explodeGameObject(GameObject* object) {
                                       engine::Hide::create(), engine::RemoveSelf::create()}));
     }
     AudioPlayer::playFx(Constants::getInstance().explodeSound);
+}
+
+// Clouds that have faded and left the layer are used again, so that explosions make no sprites.
+engine::Sprite* GameScene::takeCrashCloud(int image) {
+    std::vector<engine::RefPtr<engine::Sprite>>& kept =
+        crashClouds[static_cast<size_t>(image - 1) % crashClouds.size()];
+    for (const engine::RefPtr<engine::Sprite>& cloud : kept) {
+        if (cloud->getParent() != nullptr) continue;
+        cloud->setOpacity(255);
+        cloud->setVisible(false);
+        return cloud.get();
+    }
+    engine::Sprite* cloud = Utility::createCrashCloud(image);
+    if (cloud != nullptr) kept.emplace_back(cloud);
+    return cloud;
 }
 
 void GameScene::destroyGameObject(GameObject* object) {
@@ -156,6 +174,12 @@ void GameScene::destroyGameObject(GameObject* object) {
 }
 
 void GameScene::disableGameobject(bool disabled, GameObject* object) { object->setDisabled(disabled); }
+
+int GameScene::getSecretsFound() const {
+    // A taken upgrade is disabled for good; one waiting (a heart at full life) is not.
+    return static_cast<int>(std::count_if(secrets.begin(), secrets.end(),
+                                          [](const Upgrade* secret) { return secret->getDisabled(); }));
+}
 
 void GameScene::increaseMoney() {
     coinsCollected += 1;
