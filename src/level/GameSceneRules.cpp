@@ -46,9 +46,7 @@ void GameScene::update(float dt) {
 
 void GameScene::stepObjects(float dt) {
     // The copy keeps every object alive while objects remove themselves or others.
-    for (const engine::RefPtr<engine::Node>& node : getGameObjectVector()) {
-        if (auto* object = dynamic_cast<GameObject*>(node.get())) object->update(dt);
-    }
+    for (const engine::RefPtr<GameObject>& object : getGameObjectVector()) object->update(dt);
 }
 
 bool GameScene::playerIsWithinOneScreenOf(const engine::Vec2& p) const {

@@ -6,7 +6,7 @@
 #include "objects/LevelContext.h"
 #include "util/Utility.h"
 
-GameObject::GameObject() = default;
+GameObject::GameObject() { setKind(objectKind); }
 
 GameObject::~GameObject() = default;
 

@@ -115,6 +115,13 @@ public:
     // gone nobody fires, pools or steers them, and the pointers would outlive the nodes.
     void removeAmmo();
 
+    // The node kinds of objects and of the player, so that the level's loops tell them apart
+    // from its other nodes without a dynamic_cast.
+    static constexpr int objectKind = 1;
+    static constexpr int playerKind = 2;
+    static bool isObjectKind(int kind) { return kind == objectKind || kind == playerKind; }
+    bool isPlayer() const { return getKind() == playerKind; }
+
 protected:
     GameObject();
     ~GameObject() override;

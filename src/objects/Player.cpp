@@ -9,6 +9,7 @@
 #include "objects/TileHelper.h"
 
 Player::Player() {
+    setKind(playerKind);
     _sleeping = false;
     _headingState = RIGHT;
 }
@@ -123,9 +124,9 @@ void Player::attack() {
 
 void Player::collisionAttack() {
     if (_levelContext == nullptr) return;
-    for (const engine::RefPtr<engine::Node>& node : _levelContext->getGameObjectVector()) {
-        auto* object = dynamic_cast<GameObject*>(node.get());
-        if (object == nullptr || dynamic_cast<Player*>(object) != nullptr) continue;
+    for (const engine::RefPtr<GameObject>& node : _levelContext->getGameObjectVector()) {
+        GameObject* object = node.get();
+        if (object->isPlayer()) continue;
         if (object->shootOrAttackCollision(this)) _levelContext->destroyGameObject(object);
     }
 }

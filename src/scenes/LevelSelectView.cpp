@@ -8,6 +8,7 @@
 #include "config/Constants.h"
 #include "config/GameConfig.h"
 #include "config/Localization.h"
+#include "config/ShownNames.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
@@ -48,12 +49,14 @@ LevelSelectView* LevelSelectView::createLayer() {
 bool LevelSelectView::init() {
     if (!engine::Layer::init()) return false;
     page = _worldViewId;
-    // Left and right turn the screens of tiles, as the arrows do.
     auto* keys = engine::EventListenerKeyboard::create();
     keys->onKeyPressed = [this](engine::KeyCode key) {
         if (!keyboardEnabled) return;
-        if (key == engine::KeyCode::KEY_LEFT_ARROW || key == engine::KeyCode::KEY_A) turnScreen(-1);
-        if (key == engine::KeyCode::KEY_RIGHT_ARROW || key == engine::KeyCode::KEY_D) turnScreen(1);
+        // A and D turn the screens of tiles, as the arrows on the screen do.
+        if (key == engine::KeyCode::KEY_A) turnScreen(-1);
+        if (key == engine::KeyCode::KEY_D) turnScreen(1);
+        if (key == engine::KeyCode::KEY_LEFT_ARROW || key == engine::KeyCode::KEY_RIGHT_ARROW)
+            followSelection(key == engine::KeyCode::KEY_RIGHT_ARROW ? 1 : -1);
     };
     engine::EventDispatcher::getInstance().addEventListenerWithSceneGraphPriority(keys, this);
     return true;
@@ -94,8 +97,7 @@ void LevelSelectView::addTitle() {
         titleBottom = frame.safe.getMaxY();
         return;
     }
-    title->setString(isOverview(page) ? Localization::getLocalizedString("worlds")
-                                      : GameConfig::getInstance().getWorldConfig(page).name);
+    title->setString(isOverview(page) ? Localization::getLocalizedString("worlds") : shownWorldName(page));
     // Shrunk when a long world name would run past the right edge.
     const engine::Size size = title->getContentSize();
     title->setScale(ScreenFrame::fitScale(size, engine::Size(frame.safe.size.width, size.height)));
@@ -180,6 +182,7 @@ void LevelSelectView::showTiles() {
             unlocked ? icons[static_cast<size_t>(index)] : Constants::getInstance().lockSprite,
             engine::Vec2(x, y), [this, index](engine::Ref* sender) { menuTouchCallback(sender, index); });
         if (button == nullptr) continue;
+        button->setTag(index);
         button->setScale(grid.scale);
         tintSelectedImage(button);
         menu->addChild(button);
@@ -187,11 +190,17 @@ void LevelSelectView::showTiles() {
         addChild(stars);
         if (unlocked && !isOverview(page))
             addStars(stars, index, button->getContentSize().width * grid.scale);
+        if (isOverview(page))
+            addWorldName(stars, index, grid.pitch.width, button->getContentSize().height * grid.scale);
         stars->setPosition(x, y - 0.5f * button->getContentSize().height * grid.scale);
         stars->runAction(engine::FadeIn::create(pageFadeSeconds));
     }
     if (screenCount > 1) addScreenArrows(grid);
-    if (keyboardEnabled) enableKeyboardSelection(menu);
+    if (keyboardEnabled) {
+        enableKeyboardSelection(menu);
+        if (chooseLastTile) menu->selectPrevious();
+    }
+    chooseLastTile = false;
 }
 
 void LevelSelectView::addScreenArrows(const Grid& grid) {
@@ -215,6 +224,19 @@ void LevelSelectView::addScreenArrows(const Grid& grid) {
     }
 }
 
+void LevelSelectView::followSelection(int step) {
+    // The menu stands in front of the view, so it has heard the key first and moved its choice,
+    // wrapping round at the ends of the screen. Wrapping past the last tile (or before the first)
+    // goes on to the next (or previous) screen instead, so the keys reach every tile.
+    if (menu == nullptr || menu->getChildren().empty() || screen + step < 0 || screen + step >= screenCount)
+        return;
+    const engine::Node* chosen = menu->getKeyboardSelection();
+    const engine::Node* wrappedTo = step > 0 ? menu->getChildren().front() : menu->getChildren().back();
+    if (chosen != wrappedTo) return;
+    chooseLastTile = step < 0;
+    turnScreen(step);
+}
+
 void LevelSelectView::turnScreen(int step) {
     if (screen + step < 0 || screen + step >= screenCount) return;
     screen += step;
@@ -233,6 +255,38 @@ void LevelSelectView::addStars(engine::Node* group, int level, float tileWidth) 
         star->setPosition(static_cast<float>(i - 1) * 0.32f * tileWidth, -0.3f * tileWidth);
         group->addChild(star, 1);
     }
+}
+
+void LevelSelectView::addWorldName(engine::Node* group, int world, float width, float tileHeight) {
+    const float unit = static_cast<float>(Constants::getOffset());
+    engine::Label* name =
+        Utility::addLabel(shownWorldName(world), Constants::getInstance().subtitleFont, 0.3f * unit,
+                          GameConfig::getInstance().getMainSceneConfig()->font_color);
+    if (name == nullptr) return;
+    // Under the tile (clear of it when the selection enlarges it), in the room the level pages
+    // keep for stars; a long name shrinks to the tile's share of the row so neighbours never run
+    // into each other.
+    const float pad = 0.05f * unit;
+    const float room = 0.92f * width - 2 * pad;
+    // A name too long for one line breaks at the space nearest its middle before it shrinks.
+    const std::string text = shownWorldName(world);
+    const size_t middle = text.size() / 2;
+    const size_t before = text.rfind(' ', middle);
+    const size_t after = text.find(' ', middle);
+    const size_t cut = before == std::string::npos                                       ? after
+                       : after == std::string::npos || middle - before <= after - middle ? before
+                                                                                         : after;
+    if (name->getContentSize().width > room && cut != std::string::npos) {
+        name->setString(text.substr(0, cut) + "\n" + text.substr(cut + 1));
+        name->setAlignment(engine::TextHAlignment::CENTER);
+    }
+    const engine::Size size = name->getContentSize();
+    name->setScale(ScreenFrame::fitScale(size, engine::Size(room, size.height)));
+    name->setAnchorPoint(engine::Vec2(0.5f, 1));
+    name->setPosition(0, -0.09f * tileHeight - pad);
+    addTextBacking(name, pad);
+    name->setName("world name");
+    group->addChild(name, 1);
 }
 
 void LevelSelectView::menuTouchCallback(engine::Ref*, int index) {

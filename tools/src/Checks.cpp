@@ -181,6 +181,8 @@ private:
         const std::string file = "worlds.json";
         for (auto& w : docs_[file].GetObject()) {
             std::string wn = w.name.GetString();
+            // The English names are keys too: every language translates them.
+            textKeys_.insert(wn);
             frame(file, wn + "/level_select_icon", member(w.value, "level_select_icon"));
             const Value* audio = member(w.value, "audio");
             if (!audio || !g_.audio.count(audio->GetString())) problem(file, wn + "/audio: no such music");
@@ -198,6 +200,7 @@ private:
             if (const Value* levels = member(w.value, "levels"))
                 for (auto& l : levels->GetObject()) {
                     std::string ln = wn + "/" + l.name.GetString();
+                    textKeys_.insert(l.name.GetString());
                     frame(file, ln + "/level_select_icon", member(l.value, "level_select_icon"));
                     const Value* tm = member(l.value, "tilemap");
                     if (!tm || !g_.maps.count(tm->GetString())) problem(file, ln + ": no such tile map");

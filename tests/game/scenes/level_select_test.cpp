@@ -173,6 +173,40 @@ TEST_F(ManyWorldsTest, TilesThatDoNotFitGoOnFurtherScreensTurnedByTheArrows) {
     }
 }
 
+TEST_F(ManyWorldsTest, TheArrowKeysWalkEveryTileAcrossTheScreensAndBack) {
+    for (int level = 1; level < 30; ++level) Gamedata::getInstance().unlockLevel(0, level, 1);
+    for (int world = 1; world < 20; ++world) Gamedata::getInstance().unlockWorld(world, 1);
+    for (const int page : {LevelSelectView::_worldViewId, 0}) {
+        SCOPED_TRACE(page);
+        LevelSelectView* view = open(page);
+        view->setKeyboardEnabled(true);
+        ASSERT_GT(view->getScreenCount(), 1);
+        const int count = page == 0 ? 30 : 20;
+        std::vector<int> walked;
+        std::vector<int> expected;
+        for (int i = 0; i < count; ++i) {
+            walked.push_back(view->getMenu()->getKeyboardSelection()->getTag());
+            expected.push_back(i);
+            press(engine::KeyCode::KEY_RIGHT_ARROW);
+        }
+        // Past the last tile of the last screen the choice wraps round to that screen's first.
+        EXPECT_EQ(walked, expected);
+        view->turnScreen(1 - view->getScreen());  // the second screen, its first tile chosen
+        const int first = view->getMenu()->getKeyboardSelection()->getTag();
+        ASSERT_GT(first, 0);
+        press(engine::KeyCode::KEY_LEFT_ARROW);
+        EXPECT_EQ(view->getScreen(), 0);
+        EXPECT_EQ(view->getMenu()->getKeyboardSelection()->getTag(), first - 1);
+        press(engine::KeyCode::KEY_ENTER);
+        step(12);
+        if (page == 0) {
+            EXPECT_EQ(runningSceneName(), "level");
+        } else {
+            EXPECT_EQ(view->getPage(), first - 1);
+        }
+    }
+}
+
 TEST_F(ManyWorldsTest, BackFromALevelTheLevelSelectShowsTheScreenHoldingIt) {
     Gamedata::getInstance().unlockLevel(0, 29, 1);
     run(MainScene::createScene(MAIN_VIEW));

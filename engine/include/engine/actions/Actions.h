@@ -12,6 +12,7 @@
 namespace engine {
 
 class Animation;
+class Sprite;
 
 // Every create() returns an autoreleased action (null for invalid arguments).
 
@@ -281,6 +282,7 @@ protected:
     RefPtr<Animation> _animation;
     int _lastFrame = -1;
     RefPtr<Ref> _originalFrame;  // a SpriteFrame
+    Sprite* _sprite = nullptr;   // the target as a sprite, found once at the start
 };
 
 }  // namespace engine

@@ -30,6 +30,13 @@ public:
     uint32_t getTileFlagsAt(const Vec2& cell) const;
     // The tile's sprite (a child of the layer), or null for an empty or outside cell.
     Sprite* getTileAt(const Vec2& cell) const;
+    // A cell's gid (without flip flags) and its tile sprite's bounding box in the layer's space,
+    // in one look-up: gid 0 and an empty box for an empty or outside cell.
+    struct CellTile {
+        uint32_t gid = 0;
+        Rect bounds;
+    };
+    CellTile getCellTileAt(const Vec2& cell) const;
     void removeTileAt(const Vec2& cell);
     // Point (in the layer's space, bottom-left origin) of a cell's bottom-left corner.
     Vec2 getPositionAt(const Vec2& cell) const;
