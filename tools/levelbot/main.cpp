@@ -506,7 +506,7 @@ int chooseMove(Game& game, size_t next, const Search& search, double& bestValue)
 }
 
 constexpr long long CHECKPOINT_FRAMES = 300;
-constexpr long long STALL_FRAMES = 1500;  // nothing taken nor passed for this long: this way failed
+constexpr long long STALL_FRAMES = 1200;  // nothing taken nor passed for this long: this way failed
 
 // A point the search can come back to. branch() forks: in the child it returns true, and the
 // child searches on the way variant() gives; the parent waits, starts the next way when the
@@ -714,7 +714,7 @@ int main(int argc, char** argv) {
             const Search now0 = checkpoint.variant(search);
             Search now = now0;
             // Stalled: look further ahead until something is taken or a waypoint passed.
-            now.depth = std::min(std::max(3, now.depth), now.depth + int((game.frame() - lastProgress) / 400));
+            now.depth = std::min(std::max(3, now.depth), now.depth + int((game.frame() - lastProgress) / 600));
             int move = chooseMove(game, next, now, value);
             if (move < 0 && now.depth < 3) {
                 // Every short line loses: look further ahead before giving up (past 3 moves the
@@ -742,6 +742,9 @@ int main(int argc, char** argv) {
                 lastProgress = game.frame();
                 passed = true;
             }
+            if (game.frame() % 300 < now0.moveFrames)
+                std::cerr << "frame " << game.frame() << ": at column " << state.x / TILE - 0.5 << ", row "
+                          << route.height - state.y / TILE - 0.5 << " towards waypoint " << next + 1 << "\n";
             if (game.frame() - lastProgress > STALL_FRAMES) {
                 std::cerr << "no progress for " << STALL_FRAMES / 60 << " s at column " << state.x / TILE - 0.5 << ", row "
                           << route.height - state.y / TILE - 0.5 << " towards waypoint " << next + 1 << "\n";
