@@ -30,7 +30,10 @@ bool GameScene::loadMap() {
     if (!initTiledMap()) return false;
     useWorldSheets(GameConfig::getInstance().getSpriteSheets(world));
     background = BackgroundNode::createWithWorldAndLevelId(world, level);
-    if (background != nullptr) addChild(background, -5);
+    if (background != nullptr) {
+        background->followCamera(gameLayer);
+        addChild(background, -5);
+    }
     ColorPlugin::initLayerBackground(tileMap, world, gameLayer);
     ColorPlugin::initLayerColors(tileMap, world, gameLayer, true);
     if (!initTmxObjects()) return false;

@@ -60,6 +60,7 @@ void GameScene::playerHitByEnemyCallback() {
     player->setHit(hitProtectionFrames);
     if (isUpgradedFigure()) {
         upgradePlayer(0);  // an upgraded figure falls back to figure 0 and loses no life
+        player->showHurt();
     } else if (!player->decreaseLife()) {
         playerLost();
     }
@@ -168,6 +169,7 @@ void GameScene::increaseLife() {
 
 void GameScene::playerLost() {
     player->stopAllActions();
+    player->showDeath();
     AudioPlayer::stopMusic();
     AudioPlayer::playFx(Constants::getInstance().gameoverSound);
     if (paused) return;

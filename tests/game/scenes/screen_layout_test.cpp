@@ -107,6 +107,7 @@ TEST_F(ScreenLayoutTest, AHintStandsOnAPanelThatHoldsItsText) {
     EXPECT_LT(panel.getMinY(), text.getMinY());
     EXPECT_GT(panel.getMaxY(), text.getMaxY());
     EXPECT_EQ(hint->getTextColor(), engine::Color4B(255, 255, 255, 255));
+    EXPECT_GE(hint->getFontSize(), 12);  // read on the smallest screen, as the clock is
 }
 
 TEST_F(ScreenLayoutTest, TheLastWinsWrappedTextIsCentred) {
