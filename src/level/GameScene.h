@@ -178,6 +178,7 @@ protected:
     void dropLevelInfo();
 
     void stepObjects(float dt);
+    engine::Sprite* takeCrashCloud(int image);
     void flashCrashRectangle();
     // Shows an effect sprite and fades it in and out.
     static void flashEffect(engine::Node* node, float in, float out);
@@ -198,6 +199,7 @@ protected:
     mutable ObjectSnapshot::Pool snapshots;  // lists for getGameObjectVector, kept between frames
     engine::Sprite* puffSprite = nullptr;
     engine::Sprite* hitFlash = nullptr;
+    std::array<std::vector<engine::RefPtr<engine::Sprite>>, 4> crashClouds;  // by image, for reuse
     engine::TileMap* tileMap = nullptr;
     double elapsedTime = 0;
     int world = 0;

@@ -124,7 +124,7 @@ void GameScene::showCrashCloud() {
 
 void GameScene::explodeGameObject(GameObject* object) {
     if (!playerIsWithinOneScreenOf(object->getPosition())) return;
-    engine::Sprite* cloud = Utility::createCrashCloud();
+    engine::Sprite* cloud = takeCrashCloud(Utility::pickCrashCloud());
     if (cloud != nullptr) {
         cloud->setPosition(object->getPosition());
         cloud->setVisible(true);
@@ -135,6 +135,21 @@ void GameScene::explodeGameObject(GameObject* object) {
                                       engine::Hide::create(), engine::RemoveSelf::create()}));
     }
     AudioPlayer::playFx(Constants::getInstance().explodeSound);
+}
+
+// Clouds that have faded and left the layer are used again, so that explosions make no sprites.
+engine::Sprite* GameScene::takeCrashCloud(int image) {
+    std::vector<engine::RefPtr<engine::Sprite>>& kept =
+        crashClouds[static_cast<size_t>(image - 1) % crashClouds.size()];
+    for (const engine::RefPtr<engine::Sprite>& cloud : kept) {
+        if (cloud->getParent() != nullptr) continue;
+        cloud->setOpacity(255);
+        cloud->setVisible(false);
+        return cloud.get();
+    }
+    engine::Sprite* cloud = Utility::createCrashCloud(image);
+    if (cloud != nullptr) kept.emplace_back(cloud);
+    return cloud;
 }
 
 void GameScene::destroyGameObject(GameObject* object) {

@@ -23,6 +23,7 @@ void ObjectSnapshot::Pool::giveBack(Nodes* nodes) {
 
 ObjectSnapshot::ObjectSnapshot(Pool& pool, const std::vector<engine::Node*>& nodes)
     : _pool(&pool), _nodes(pool.take()) {
+    _nodes->reserve(nodes.size());  // grown once, not by doubling
     for (engine::Node* node : nodes)
         if (GameObject::isObjectKind(node->getKind())) _nodes->emplace_back(static_cast<GameObject*>(node));
 }

@@ -28,7 +28,9 @@ void fillCell(CollisionTile& tile, const engine::Vec2& cell, const engine::TileM
     tile.tileCoordinate = cell;
     const bool inside = cell.x >= 0 && cell.x < mapSize.width && cell.y >= 0 && cell.y < mapSize.height;
     if (!inside || layer == nullptr) return;
-    const engine::TileMapLayer::CellTile found = layer->getCellTileAt(cell);
+    // Inside the map, the cell's coordinates are whole numbers (a rounded centre plus one).
+    const engine::TileMapLayer::CellTile found =
+        layer->getCellTileAt(static_cast<int>(cell.x), static_cast<int>(cell.y));
     tile.gid = static_cast<int32_t>(found.gid);
     tile.rect = found.bounds;
 }

@@ -28,6 +28,8 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!entry) {
         if (_spare.empty()) {
             _targets.push_back(std::make_unique<Target>());
+            // Room for the few actions a node runs at once, used again with the entry.
+            _targets.back()->actions.reserve(4);
         } else {
             _targets.push_back(std::move(_spare.back()));
             _spare.pop_back();
@@ -154,6 +156,9 @@ void ActionManager::compact() {
             _targets[i]->node->_actionTarget = nullptr;
         }
     }
+    // Room for every entry there is, so that the lists grow only with the number of targets.
+    _emptied.reserve(_targets.capacity());
+    _spare.reserve(_spare.size() + _targets.capacity());
     for (size_t i = kept; i < _targets.size(); ++i) _emptied.push_back(std::move(_targets[i]));
     _targets.resize(kept);
     // Releasing the nodes last: a node destroyed here may not see a half-updated manager. A

@@ -72,8 +72,17 @@ Sprite* TileMapLayer::getTileAt(const Vec2& cell) const {
 }
 
 TileMapLayer::CellTile TileMapLayer::getCellTileAt(const Vec2& cell) const {
+    return cellTileAt(cellIndex(cell));
+}
+
+TileMapLayer::CellTile TileMapLayer::getCellTileAt(int column, int row) const {
+    const bool inside =
+        column >= 0 && row >= 0 && float(column) < _layerSize.width && float(row) < _layerSize.height;
+    return cellTileAt(inside ? long(row) * long(_layerSize.width) + column : -1);
+}
+
+TileMapLayer::CellTile TileMapLayer::cellTileAt(long index) const {
     CellTile tile;
-    const long index = cellIndex(cell);
     if (index < 0) return tile;
     tile.gid = _gids[size_t(index)] & TMX_GID_MASK;
     if (tile.gid == 0) return tile;

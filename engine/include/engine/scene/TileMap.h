@@ -37,6 +37,8 @@ public:
         Rect bounds;
     };
     CellTile getCellTileAt(const Vec2& cell) const;
+    // The same for a whole cell, without rounding the coordinates.
+    CellTile getCellTileAt(int column, int row) const;
     void removeTileAt(const Vec2& cell);
     // Point (in the layer's space, bottom-left origin) of a cell's bottom-left corner.
     Vec2 getPositionAt(const Vec2& cell) const;
@@ -58,6 +60,7 @@ public:
 private:
     // Index of a cell in the row-major arrays; -1 outside the layer.
     long cellIndex(const Vec2& cell) const;
+    CellTile cellTileAt(long index) const;
     void clearCell(size_t index);
 
     std::string _layerName;
