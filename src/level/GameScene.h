@@ -28,6 +28,7 @@ class GameObject;
 class HUD;
 class Player;
 class Popup;
+class Upgrade;
 
 // The layer of one running level: loads the level's map, turns its objects into clones of the
 // character prototypes, follows the player with the camera, runs every object's frame step and
@@ -124,6 +125,9 @@ public:
     int getEnemiesTotal() const { return enemiesTotal; }
     int getCoinsCollected() const { return coinsCollected; }
     int getCoinsTotal() const { return coinsTotal; }
+    // Coins, hearts and bubbles the map marks secret, and how many of them were taken.
+    int getSecretsFound() const;
+    int getSecretsTotal() const { return static_cast<int>(secrets.size()); }
     engine::Node* getGameLayer() const { return gameLayer; }
     HUD* getHUD() const { return hud; }
     BackgroundNode* getBackground() const { return background; }
@@ -207,6 +211,7 @@ protected:
     int enemiesTotal = 0;
     int coinsCollected = 0;
     int coinsTotal = 0;
+    std::vector<const Upgrade*> secrets;  // children of gameLayer, hidden once taken
     int level = 0;
     OutcomeEnum outcome = OutcomeEnum::PLAYING;
     bool levelEnded = false;  // a level ends once: its money and stars are saved once

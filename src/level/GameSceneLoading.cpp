@@ -200,6 +200,7 @@ void GameScene::placeObject(const std::string& name, const engine::Vec2& point,
     } else if (prototypes.isUpgradeType(name)) {
         if (Upgrade* upgrade = prototypes.getUpgradeObject(name)->clone(this)) {
             coinsTotal += upgrade->getActions().money;
+            if (placement.secret) secrets.push_back(upgrade);
             addGameObject(upgrade, point);
         }
     }

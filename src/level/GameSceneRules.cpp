@@ -1,4 +1,6 @@
 // The running level: the per-frame loop and the rules the game objects report to.
+#include <algorithm>
+
 #include "audio/AudioPlayer.h"
 #include "config/Constants.h"
 #include "config/GameConfig.h"
@@ -17,6 +19,7 @@
 #include "objects/Bullet.h"
 #include "objects/Player.h"
 #include "objects/Prototypes.h"
+#include "objects/Upgrade.h"
 #include "progress/Gamedata.h"
 #include "util/Utility.h"
 
@@ -171,6 +174,12 @@ void GameScene::destroyGameObject(GameObject* object) {
 }
 
 void GameScene::disableGameobject(bool disabled, GameObject* object) { object->setDisabled(disabled); }
+
+int GameScene::getSecretsFound() const {
+    // A taken upgrade is disabled for good; one waiting (a heart at full life) is not.
+    return static_cast<int>(std::count_if(secrets.begin(), secrets.end(),
+                                          [](const Upgrade* secret) { return secret->getDisabled(); }));
+}
 
 void GameScene::increaseMoney() {
     coinsCollected += 1;
