@@ -41,7 +41,8 @@ std::string AnimationHelper::keyForTag(AnimationTagEnum tag) {
     return {};
 }
 
-AnimationHelper::AnimationMap AnimationHelper::initAnimations(const std::string& name, const FrameLists& frames,
+AnimationHelper::AnimationMap AnimationHelper::initAnimations(const std::string& name,
+                                                              const FrameLists& frames,
                                                               const FrameSeconds& seconds) {
     AnimationMap map;
     for (const TagKey& entry : tagKeys) map[entry.tag] = name + "_" + entry.key;

@@ -1,8 +1,8 @@
 // Choosing and starting animations: tags, mirroring, missing keys, the state table, the poses a
 // level shows and the actions they reuse.
 #include "config/GameConfig.h"
-#include "engine/base/RefPtr.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/RefPtr.h"
 #include "game/level/LevelHarness.h"
 #include "level/GameScene.h"
 #include "objects/AnimationHelper.h"
