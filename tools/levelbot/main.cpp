@@ -247,10 +247,10 @@ public:
                         if (std::string(name) == "tileLayer") _solid[size_t(y * _width + x)] = true;
                     }
         }
-        // Planks are jumped through from below.
+        // Planks and ladders are jumped through from below.
         if (const auto* group = map->getObjectGroup("interactionObjects"))
             for (const auto& object : group->getObjects())
-                if (engine::valueAsString(object, "name") == "jump") {
+                if (const std::string kind = engine::valueAsString(object, "name"); kind == "jump" || kind == "climb") {
                     const float scale = engine::Director::getInstance().getContentScaleFactor();
                     const float side = map->getTileSize().width;
                     const int x = int(engine::valueAsFloat(object, "x") * scale / side);
