@@ -35,9 +35,13 @@ std::string summary(const std::vector<float>& values) {
 std::string allocationSummary(const std::vector<uint32_t>& counts, size_t from) {
     std::vector<float> values;
     for (size_t i = from; i < counts.size(); ++i) values.push_back(static_cast<float>(counts[i]));
-    const auto total = std::accumulate(counts.begin() + std::min(from, counts.size()), counts.end(), uint64_t(0));
+    const auto total =
+        std::accumulate(counts.begin() + std::min(from, counts.size()), counts.end(), uint64_t(0));
+    // How many steps allocated at all: one event (a new figure, the end popup) apart from many.
+    const auto allocating = std::count_if(values.begin(), values.end(), [](float v) { return v > 0; });
     return "{\"steps\": " + std::to_string(values.size()) + ", \"total\": " + std::to_string(total) +
-           ", \"mean\": " + number(mean(values)) + ", \"max\": " + number(percentile(values, 100)) + "}";
+           ", \"mean\": " + number(mean(values)) + ", \"max\": " + number(percentile(values, 100)) +
+           ", \"steps_allocating\": " + std::to_string(allocating) + "}";
 }
 
 double megabytes(double kilobytes) { return kilobytes / 1024; }
@@ -88,7 +92,8 @@ std::string FrameStats::json(double wallSeconds) const {
     json += "  \"steps\": " + std::to_string(_stepMs.size()) + ",\n";
     json += "  \"logic_ms\": " + summary(_stepMs) + ",\n";
     json += "  \"allocations_per_step\": " + allocationSummary(_allocations, 0) + ",\n";
-    json += "  \"allocations_per_step_after_settling\": " + allocationSummary(_allocations, SETTLING_STEPS) + ",\n";
+    json += "  \"allocations_per_step_after_settling\": " + allocationSummary(_allocations, SETTLING_STEPS) +
+            ",\n";
     json += "  \"wall_seconds\": " + number(wallSeconds) + ",\n";
     json += "  \"cpu_seconds\": " + number(cpu) + ",\n";
     json += "  \"cpu_cores\": " + number(wallSeconds > 0 ? cpu / wallSeconds : 0) + ",\n";

@@ -1,4 +1,5 @@
 #include "Launcher.h"
+#include "engine/platform/AudioEngine.h"
 #include "engine/render/Renderer.h"
 
 #ifdef __GLIBC__
@@ -13,5 +14,6 @@ int main(int argc, char** argv) {
     // after the first large free).
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
+    engine::AudioEngine::getInstance().setRequestLogging(false);
     return leapling::runLauncher(argc, argv);
 }

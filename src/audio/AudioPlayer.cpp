@@ -28,10 +28,14 @@ void AudioPlayer::preload() {
 
 void AudioPlayer::playFx(const std::string& name) {
     if (!Gamedata::getInstance().getAudioFxEnabled() || name.empty()) return;
-    std::string path = GameConfig::getInstance().getAudio(name);
+    const std::string& path = GameConfig::getInstance().audioFile(name);
     // A name the audio table lacks has no file: asking the engine for a bare ".mp3" is pointless.
     if (path.empty()) return;
-    audio().playEffect(soundFile(path), false, 1.0f, 0.0f, 1.0f);
+    // Built in a kept buffer: effects play on every jump and hit.
+    static std::string file;
+    file.assign(path);
+    file += Constants::getInstance().audioFileExtension;
+    audio().playEffect(file, false, 1.0f, 0.0f, 1.0f);
 }
 
 void AudioPlayer::playMusic(const std::string& path) {

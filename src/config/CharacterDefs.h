@@ -10,12 +10,15 @@
 
 // Sprite-frame names by animation key ("idle_right", "walk_left", ...), in play order.
 using FrameLists = std::map<std::string, std::vector<std::string>>;
+// Seconds each frame shows, by animation key; keys without an entry take the default.
+using FrameSeconds = std::map<std::string, float>;
 
 // What every character entry shares.
 struct CharacterDef {
     std::string name;   // the member name: the animations' prefix and the name levels place
     std::string frame;  // the first "idle_right" frame, which the character is created with
     FrameLists frames;
+    FrameSeconds frameSeconds;
     float xSpeed = 0;
     float ySpeed = 0;
     bool flipAnimationX = false;

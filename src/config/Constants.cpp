@@ -68,7 +68,15 @@ int Constants::getOffset() {
     auto& director = engine::Director::getInstance();
     float scale = director.getContentScaleFactor();
     if (!(scale > 0)) scale = 1;  // a broken factor must not turn the unit into infinity
-    float width = getInstance().unitReferenceWidth();
+    Constants& constants = getInstance();
+    if (constants.folderWidth > 0 && scale == constants.offsetScale) return constants.offset;
+    float width = constants.unitReferenceWidth();
     int unit = width <= 480 ? smallTileUnit : width <= 960 ? mediumTileUnit : largeTileUnit;
-    return static_cast<int>(static_cast<float>(unit) / scale);
+    const int offset = static_cast<int>(static_cast<float>(unit) / scale);
+    // Only a folder's width stays put; the visible width may change with the window.
+    if (constants.folderWidth > 0) {
+        constants.offset = offset;
+        constants.offsetScale = scale;
+    }
+    return offset;
 }

@@ -21,7 +21,7 @@ public:
     virtual void setTileSizeIdentifier(std::string identifier);
     // The tile unit: 32, 64 or 128 by the design width of the chosen image folder (the visible
     // width in points while none is chosen), divided by the content scale factor. The folder's
-    // width is looked up once per folder; the rest is evaluated on every call.
+    // width is looked up once per folder, and the unit kept while folder and factor stay.
     static int getOffset();
 
     // Fonts (file names).
@@ -116,4 +116,8 @@ private:
 
     std::string tileSizeIdentifier;
     float folderWidth = 0;  // of the chosen folder's entry; 0 until looked up
+    // The last unit worked out from the folder's width, and the factor it was divided by; every
+    // object asks for the unit several times a frame.
+    int offset = 0;
+    float offsetScale = 0;
 };

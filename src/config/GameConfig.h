@@ -45,6 +45,8 @@ public:
     std::string getFont(const std::string& key) { return _fonts[key]; }
     std::string getSprite(const std::string& key) { return _sprites[key]; }
     std::string getAudio(const std::string& key) { return _audio[key]; }
+    // The same without a copy, for sounds played while a level runs.
+    const std::string& audioFile(const std::string& key) { return _audio[key]; }
     std::map<std::string, std::string> getAudioMap() { return _audio; }
     std::vector<std::string> getSupportedLanguages() const { return _localizationLanguages; }
 

@@ -33,6 +33,23 @@ FrameLists readFrameLists(const JsonNode& animations) {
     return lists;
 }
 
+// How long each frame of an animation shows; an entry that is no positive number is reported and
+// the animation keeps the default.
+FrameSeconds readFrameSeconds(const JsonNode& entry) {
+    FrameSeconds seconds;
+    const JsonNode times = entry.member("frame_seconds");
+    if (!times.exists()) return seconds;
+    times.forEachMember([&](const std::string& key, const JsonNode& value) {
+        const std::optional<double> number = value.asNumber();
+        if (number && *number > 0) {
+            seconds[key] = static_cast<float>(*number);
+        } else if (number) {
+            value.report("is no positive number of seconds; the default is kept");
+        }
+    });
+    return seconds;
+}
+
 // False when the entry cannot be built: it needs a non-empty "idle_right" whose first frame is
 // loaded, because that frame is what the character is created with.
 bool readCommon(const std::string& name, const JsonNode& entry, CharacterDef& def) {
@@ -53,6 +70,7 @@ bool readCommon(const std::string& name, const JsonNode& entry, CharacterDef& de
     def.name = name;
     def.frame = idle->second.front();
     def.frames = std::move(lists);
+    def.frameSeconds = readFrameSeconds(entry);
     def.xSpeed = static_cast<float>(entry.getNumber("x_speed", 0));
     def.ySpeed = static_cast<float>(entry.getNumber("y_speed", 0));
     def.flipAnimationX = readFlag(entry, "flip_animation_x", false);

@@ -36,9 +36,12 @@ WorldConfig parseWorld(int index, const std::string& name, const JsonNode& entry
     world.level_select_icon = entry.requireString("level_select_icon").value_or("");
     world.audio = entry.getString("audio");
     world.background = parseBackground(entry.member("sprites"));
+    world.particle = entry.getString("particle");
     int levelIndex = 0;
     entry.member("levels").forEachMember([&](const std::string& levelName, const JsonNode& level) {
         world.levels.push_back(parseLevel(levelIndex++, levelName, level));
+        // A level without weather of its own has its world's.
+        if (world.levels.back().particle.empty()) world.levels.back().particle = world.particle;
     });
     return world;
 }

@@ -11,7 +11,9 @@ struct LevelConfig {
     std::string tilemap;  // read from "img/" + tile-size identifier + "/" + tilemap
     std::string level_select_icon;
     std::string name;
-    std::string particle;  // empty: no particle effect
+    // The weather: "snow", "rain", "embers", "wind", "drizzle" or "ash"; empty or "none" for
+    // none. A level without one of its own has its world's.
+    std::string particle;
 };
 
 struct Background {
@@ -21,7 +23,8 @@ struct Background {
     std::vector<std::string> colors;
 };
 
-// A world holds the fields of a level (its tilemap and particle stay empty) and its own.
+// A world holds the fields of a level (its tilemap stays empty; its particle is the weather of
+// its levels that name none) and its own.
 struct WorldConfig : LevelConfig {
     std::string audio;  // music path without extension
     Background background;

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/ParallaxScroller.h"
 #include "engine/scene/Sprite.h"
+#include "level/Weather.h"
 
 namespace {
 
@@ -71,4 +72,8 @@ void BackgroundNode::addParallaxBackground(const std::vector<std::string>& image
 
 void BackgroundNode::update(float dt) {
     if (parallaxNode != nullptr) parallaxNode->advance(scrollVelocity, dt);
+    if (weather != nullptr) {
+        // The play layer moves against the camera.
+        weather->advance(dt, camera != nullptr ? -camera->getPosition() : engine::Vec2::ZERO);
+    }
 }

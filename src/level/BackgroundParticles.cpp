@@ -1,9 +1,11 @@
-// The weather in front of a level's background: snow, or rain made from the snow preset.
+// The weather in front of a level's background: snow, rain made from the snow preset, or the
+// lighter kinds of level/Weather.
 #include "config/Constants.h"
 #include "config/GameConfig.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/ParticleSystem.h"
 #include "level/BackgroundNode.h"
+#include "level/Weather.h"
 
 namespace {
 
@@ -48,10 +50,22 @@ void spanVisibleWidth(engine::ParticleSystem* effect) {
 void BackgroundNode::addParticles(int world, int level) {
     GameConfig& config = GameConfig::getInstance();
     if (world < 0 || world >= config.getWorldCount()) return;
-    const std::vector<LevelConfig> levels = config.getWorldConfig(world).levels;
-    // A level the catalogue lacks is refused by the level loader, which says so.
-    if (level < 0 || static_cast<size_t>(level) >= levels.size()) return;
-    const std::string& particle = levels[static_cast<size_t>(level)].particle;
+    const WorldConfig worldConfig = config.getWorldConfig(world);
+    const std::vector<LevelConfig>& levels = worldConfig.levels;
+    // A map file played from the editor (level -1) has its world's weather; another level the
+    // catalogue lacks is refused by the level loader, which says so.
+    if (level < -1 || level >= static_cast<int>(levels.size())) return;
+    const std::string& particle =
+        level < 0 ? worldConfig.particle : levels[static_cast<size_t>(level)].particle;
+    if (Weather::isKind(particle)) {
+        const engine::Director& director = engine::Director::getInstance();
+        weather =
+            Weather::create(particle, director.getVisibleSize(), static_cast<float>(Constants::getOffset()));
+        if (weather == nullptr) return;
+        weather->setPosition(director.getVisibleOrigin());
+        addChild(weather);
+        return;
+    }
     engine::ParticleSystem* effect = nullptr;
     if (particle == "snow") {
         effect = createSnow();

@@ -28,6 +28,7 @@ class GameObject;
 class HUD;
 class Player;
 class Popup;
+class Upgrade;
 
 // The layer of one running level: loads the level's map, turns its objects into clones of the
 // character prototypes, follows the player with the camera, runs every object's frame step and
@@ -124,6 +125,9 @@ public:
     int getEnemiesTotal() const { return enemiesTotal; }
     int getCoinsCollected() const { return coinsCollected; }
     int getCoinsTotal() const { return coinsTotal; }
+    // Coins, hearts and bubbles the map marks secret, and how many of them were taken.
+    int getSecretsFound() const;
+    int getSecretsTotal() const { return static_cast<int>(secrets.size()); }
     engine::Node* getGameLayer() const { return gameLayer; }
     HUD* getHUD() const { return hud; }
     BackgroundNode* getBackground() const { return background; }
@@ -178,6 +182,7 @@ protected:
     void dropLevelInfo();
 
     void stepObjects(float dt);
+    engine::Sprite* takeCrashCloud(int image);
     void flashCrashRectangle();
     // Shows an effect sprite and fades it in and out.
     static void flashEffect(engine::Node* node, float in, float out);
@@ -198,6 +203,7 @@ protected:
     mutable ObjectSnapshot::Pool snapshots;  // lists for getGameObjectVector, kept between frames
     engine::Sprite* puffSprite = nullptr;
     engine::Sprite* hitFlash = nullptr;
+    std::array<std::vector<engine::RefPtr<engine::Sprite>>, 4> crashClouds;  // by image, for reuse
     engine::TileMap* tileMap = nullptr;
     double elapsedTime = 0;
     int world = 0;
@@ -205,6 +211,7 @@ protected:
     int enemiesTotal = 0;
     int coinsCollected = 0;
     int coinsTotal = 0;
+    std::vector<const Upgrade*> secrets;  // children of gameLayer, hidden once taken
     int level = 0;
     OutcomeEnum outcome = OutcomeEnum::PLAYING;
     bool levelEnded = false;  // a level ends once: its money and stars are saved once

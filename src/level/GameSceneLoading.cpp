@@ -30,7 +30,10 @@ bool GameScene::loadMap() {
     if (!initTiledMap()) return false;
     useWorldSheets(GameConfig::getInstance().getSpriteSheets(world));
     background = BackgroundNode::createWithWorldAndLevelId(world, level);
-    if (background != nullptr) addChild(background, -5);
+    if (background != nullptr) {
+        background->followCamera(gameLayer);
+        addChild(background, -5);
+    }
     ColorPlugin::initLayerBackground(tileMap, world, gameLayer);
     ColorPlugin::initLayerColors(tileMap, world, gameLayer, true);
     if (!initTmxObjects()) return false;
@@ -197,6 +200,7 @@ void GameScene::placeObject(const std::string& name, const engine::Vec2& point,
     } else if (prototypes.isUpgradeType(name)) {
         if (Upgrade* upgrade = prototypes.getUpgradeObject(name)->clone(this)) {
             coinsTotal += upgrade->getActions().money;
+            if (placement.secret) secrets.push_back(upgrade);
             addGameObject(upgrade, point);
         }
     }

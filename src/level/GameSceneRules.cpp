@@ -1,4 +1,6 @@
 // The running level: the per-frame loop and the rules the game objects report to.
+#include <algorithm>
+
 #include "audio/AudioPlayer.h"
 #include "config/Constants.h"
 #include "config/GameConfig.h"
@@ -17,6 +19,7 @@
 #include "objects/Bullet.h"
 #include "objects/Player.h"
 #include "objects/Prototypes.h"
+#include "objects/Upgrade.h"
 #include "progress/Gamedata.h"
 #include "util/Utility.h"
 
@@ -46,9 +49,7 @@ void GameScene::update(float dt) {
 
 void GameScene::stepObjects(float dt) {
     // The copy keeps every object alive while objects remove themselves or others.
-    for (const engine::RefPtr<engine::Node>& node : getGameObjectVector()) {
-        if (auto* object = dynamic_cast<GameObject*>(node.get())) object->update(dt);
-    }
+    for (const engine::RefPtr<GameObject>& object : getGameObjectVector()) object->update(dt);
 }
 
 bool GameScene::playerIsWithinOneScreenOf(const engine::Vec2& p) const {
@@ -62,6 +63,7 @@ void GameScene::playerHitByEnemyCallback() {
     player->setHit(hitProtectionFrames);
     if (isUpgradedFigure()) {
         upgradePlayer(0);  // an upgraded figure falls back to figure 0 and loses no life
+        player->showHurt();
     } else if (!player->decreaseLife()) {
         playerLost();
     }
@@ -125,7 +127,7 @@ void GameScene::showCrashCloud() {
 
 void GameScene::explodeGameObject(GameObject* object) {
     if (!playerIsWithinOneScreenOf(object->getPosition())) return;
-    engine::Sprite* cloud = Utility::createCrashCloud();
+    engine::Sprite* cloud = takeCrashCloud(Utility::pickCrashCloud());
     if (cloud != nullptr) {
         cloud->setPosition(object->getPosition());
         cloud->setVisible(true);
@@ -136,6 +138,21 @@ void GameScene::explodeGameObject(GameObject* object) {
                                       engine::Hide::create(), engine::RemoveSelf::create()}));
     }
     AudioPlayer::playFx(Constants::getInstance().explodeSound);
+}
+
+// Clouds that have faded and left the layer are used again, so that explosions make no sprites.
+engine::Sprite* GameScene::takeCrashCloud(int image) {
+    std::vector<engine::RefPtr<engine::Sprite>>& kept =
+        crashClouds[static_cast<size_t>(image - 1) % crashClouds.size()];
+    for (const engine::RefPtr<engine::Sprite>& cloud : kept) {
+        if (cloud->getParent() != nullptr) continue;
+        cloud->setOpacity(255);
+        cloud->setVisible(false);
+        return cloud.get();
+    }
+    engine::Sprite* cloud = Utility::createCrashCloud(image);
+    if (cloud != nullptr) kept.emplace_back(cloud);
+    return cloud;
 }
 
 void GameScene::destroyGameObject(GameObject* object) {
@@ -158,6 +175,12 @@ void GameScene::destroyGameObject(GameObject* object) {
 
 void GameScene::disableGameobject(bool disabled, GameObject* object) { object->setDisabled(disabled); }
 
+int GameScene::getSecretsFound() const {
+    // A taken upgrade is disabled for good; one waiting (a heart at full life) is not.
+    return static_cast<int>(std::count_if(secrets.begin(), secrets.end(),
+                                          [](const Upgrade* secret) { return secret->getDisabled(); }));
+}
+
 void GameScene::increaseMoney() {
     coinsCollected += 1;
     showCoins();
@@ -170,6 +193,7 @@ void GameScene::increaseLife() {
 
 void GameScene::playerLost() {
     player->stopAllActions();
+    player->showDeath();
     AudioPlayer::stopMusic();
     AudioPlayer::playFx(Constants::getInstance().gameoverSound);
     if (paused) return;

@@ -1,5 +1,7 @@
 // Tutorial hints: objects of the map's "infoObjects" group name a text that appears where the
 // object stands while the player walks past it.
+#include <algorithm>
+
 #include "config/Constants.h"
 #include "config/Localization.h"
 #include "engine/actions/Actions.h"
@@ -21,6 +23,7 @@ namespace {
 constexpr float hintDistance = 100;
 constexpr float hintStay = 3;
 constexpr float hintFade = 0.05f;
+constexpr float smallestHintFont = 12;
 
 // Hints name controls in two wordings: the plain key for the touch fields, key + "_keys" (when
 // the language has it) for keys and pads.
@@ -61,7 +64,9 @@ engine::Action* hintLifetime() {
 
 void GameScene::initTutorialLabel() {
     const engine::Size vs = engine::Director::getInstance().getVisibleSize();
-    const float size = static_cast<float>(Constants::getOffset() / 4);
+    // A quarter unit, but never below what reads on a small phone (a quarter of the small
+    // images' unit is 8 points).
+    const float size = std::max(static_cast<float>(Constants::getOffset() / 4), smallestHintFont);
     tutorialLabel = Utility::addLabel("0", Constants::getInstance().subtitleFont, size,
                                       engine::Color4B(255, 255, 255, 255));
     // Without its font the level simply shows no hints.

@@ -153,7 +153,11 @@ engine::Label* HUD::addHudLabel(const std::string& text) {
     const float size = static_cast<float>(Constants::getOffset() / 4);
     engine::Label* label = Utility::addLabel(text, Constants::getInstance().hudFont, size,
                                              GameConfig::getInstance().getTextColor());
-    if (label != nullptr) topRow->addChild(label, hudZ);
+    if (label == nullptr) return nullptr;
+    // The clock changes every second and the counters with every coin and kill: drawn from
+    // glyph pictures, they are never rendered again while the level runs.
+    label->setGlyphSet("0123456789:/");
+    topRow->addChild(label, hudZ);
     return label;
 }
 

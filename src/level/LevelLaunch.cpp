@@ -57,6 +57,13 @@ std::string fileMember(const std::string& path) {
     return ", \"file\": \"" + text + "\"";
 }
 
+// Left out for a level without secrets.
+std::string secretsMember(const GameScene& level) {
+    if (level.getSecretsTotal() == 0) return {};
+    return ", \"secrets\": {\"found\": " + std::to_string(level.getSecretsFound()) +
+           ", \"total\": " + std::to_string(level.getSecretsTotal()) + "}";
+}
+
 }  // namespace
 
 engine::Scene* createLevelSceneDirectly(int world, int level, std::string& error) {
@@ -82,5 +89,5 @@ std::string levelReportMembers() {
            ", \"player\": " + playerMember(level->getPlayer()) +
            ", \"coins\": " + pair(level->getCoinsCollected(), level->getCoinsTotal()) +
            ", \"enemies\": " + pair(level->getEnemiesKilled(), level->getEnemiesTotal()) +
-           fileMember(level->getLevelFile()) + "}";
+           secretsMember(*level) + fileMember(level->getLevelFile()) + "}";
 }

@@ -88,8 +88,11 @@ PlacementReading readPlacement(const engine::ValueMap& object, const std::string
             else
                 r.problems.push_back(said + "the delay is a number of seconds above 0");
         } else if (key == "secret" && allowed.secret) {
-            // Only the level's author and the tests read it: play is the same either way.
-            if (text != "true" && text != "false") r.problems.push_back(said + "a secret is true or false");
+            // Play is the same either way; the level only counts what was found.
+            if (text != "true" && text != "false")
+                r.problems.push_back(said + "a secret is true or false");
+            else
+                r.placement.secret = text == "true";
         } else {
             r.problems.push_back("property \"" + key + "\" means nothing for a " + name + "; it is ignored");
         }

@@ -26,6 +26,10 @@ constexpr TagKey tagKeys[] = {
     {AnimationHelper::ATTACK_RIGHT, "attack_right"},
     {AnimationHelper::HIT_LEFT, "hit_left"},
     {AnimationHelper::HIT_RIGHT, "hit_right"},
+    {AnimationHelper::LAND_LEFT, "land_left"},
+    {AnimationHelper::LAND_RIGHT, "land_right"},
+    {AnimationHelper::DEATH_LEFT, "death_left"},
+    {AnimationHelper::DEATH_RIGHT, "death_right"},
 };
 
 }  // namespace
@@ -38,11 +42,14 @@ std::string AnimationHelper::keyForTag(AnimationTagEnum tag) {
 }
 
 AnimationHelper::AnimationMap AnimationHelper::initAnimations(const std::string& name,
-                                                              const FrameLists& frames) {
+                                                              const FrameLists& frames,
+                                                              const FrameSeconds& seconds) {
     AnimationMap map;
     for (const TagKey& entry : tagKeys) map[entry.tag] = name + "_" + entry.key;
     for (const auto& [key, list] : frames) {
-        if (engine::Animation* animation = prepareVector(list, 0.2f)) {
+        const auto delay = seconds.find(key);
+        const float frameSeconds = delay != seconds.end() ? delay->second : defaultFrameSeconds;
+        if (engine::Animation* animation = prepareVector(list, frameSeconds)) {
             engine::AnimationCache::getInstance().addAnimation(animation, name + "_" + key);
         }
     }
@@ -69,6 +76,12 @@ engine::Action* AnimationHelper::getActionForTag(const std::string& animationNam
     engine::Animation* animation = engine::AnimationCache::getInstance().getAnimation(animationName);
     if (animation == nullptr) return nullptr;
     return engine::RepeatForever::create(engine::Animate::create(animation));
+}
+
+engine::Action* AnimationHelper::actionForTag(AnimationTagEnum tag, const std::string& animationName) {
+    if (tag != DEATH_LEFT && tag != DEATH_RIGHT) return getActionForTag(animationName);
+    engine::Animation* animation = engine::AnimationCache::getInstance().getAnimation(animationName);
+    return animation != nullptr ? engine::Animate::create(animation) : nullptr;
 }
 
 engine::Action* AnimationHelper::blinkAnimation() {

@@ -29,23 +29,34 @@ public:
         ATTACK_RIGHT = 308,
         HIT_LEFT = 309,
         HIT_RIGHT = 310,
+        LAND_LEFT = 311,
+        LAND_RIGHT = 312,
+        DEATH_LEFT = 313,
+        DEATH_RIGHT = 314,
     };
     static constexpr int firstTag = IDLE_LEFT;
-    static constexpr int lastTag = HIT_RIGHT;
+    static constexpr int lastTag = DEATH_RIGHT;
+    static constexpr int tagCount = lastTag - firstTag + 1;
+    static constexpr float defaultFrameSeconds = 0.2f;
 
     using FrameLists = ::FrameLists;
+    using FrameSeconds = ::FrameSeconds;
     using AnimationMap = std::map<AnimationTagEnum, std::string>;
 
     // The file key ("idle_right") a tag plays.
     static std::string keyForTag(AnimationTagEnum tag);
 
-    // Registers every frame list as animation name + "_" + key and maps all twelve tags to
+    // Registers every frame list as animation name + "_" + key, each frame shown for the key's
+    // entry in `seconds` (defaultFrameSeconds without one), and maps every tag to
     // name + "_" + key. Frames missing from the sprite-frame cache are left out with a log line.
-    static AnimationMap initAnimations(const std::string& name, const FrameLists& frames);
+    static AnimationMap initAnimations(const std::string& name, const FrameLists& frames,
+                                       const FrameSeconds& seconds = {});
     // A new animation of the cached frames, `delay` seconds each; null when no frame is known.
     static engine::Animation* prepareVector(const std::vector<std::string>& frameNames, float delay);
     // A looping animation action for a cached animation; null when the cache lacks it.
     static engine::Action* getActionForTag(const std::string& animationName);
+    // The action a tag plays: a death plays once and keeps its last frame, the rest loop.
+    static engine::Action* actionForTag(AnimationTagEnum tag, const std::string& animationName);
 
     static engine::Action* blinkAnimation();
 };

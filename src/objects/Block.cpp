@@ -66,6 +66,8 @@ void Block::update(float dt) {
     if (!isVisible() || _disabled) return;
     if (checkSleeping()) return;
     _desiredPosition = getPosition();
+    // Before the motion, which mirrors a mover by its heading after the animation unmirrored it.
+    showPose(showsAttack() ? PoseEnum::ATTACK : PoseEnum::IDLE);
     if (getCanAttack()) {
         updateCrusher(dt);
     } else {
@@ -127,6 +129,8 @@ void Block::addVelocity(float dt) {
     if (_jumpState == DIVE) dy = -dy;
     _desiredPosition = getPosition() + engine::Vec2(dx, dy);
 }
+
+bool Block::showsAttack() const { return getCanAttack() && (_attackTrigger >= 1 || _dropCountdown > 0); }
 
 void Block::attack() {
     if (_attackTrigger > 0 || !getCanAttack()) return;

@@ -42,6 +42,8 @@ protected:
     void addVelocity(float dt);
     void updateCrusher(float dt);
     void updateMover(float dt);
+    // A crusher looks angry from the moment it is set off.
+    bool showsAttack() const override;
 
     bool _canMove = false;
     bool _isFriend = false;

@@ -115,9 +115,9 @@ void Bullet::simpleCollisionCallback() {
 
 void Bullet::collisionShoot() {
     if (_levelContext == nullptr) return;
-    for (const engine::RefPtr<engine::Node>& node : _levelContext->getGameObjectVector()) {
-        auto* object = dynamic_cast<GameObject*>(node.get());
-        if (object == nullptr || dynamic_cast<Player*>(object) != nullptr) continue;
+    for (const engine::RefPtr<GameObject>& node : _levelContext->getGameObjectVector()) {
+        GameObject* object = node.get();
+        if (object->isPlayer()) continue;
         if (object->shootOrAttackCollision(this)) {
             _levelContext->destroyGameObject(object);
             setVisible(false);

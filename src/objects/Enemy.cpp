@@ -17,6 +17,10 @@ namespace {
 
 // Outside the animation tags (AnimationHelper), so the squash before a shot is never taken for one.
 constexpr int shootSquashTag = 400;
+// How long the attack look lasts: from the squash before a shot until just after it, and the
+// first half second of a lunge (its counter starts at 100).
+constexpr int32_t shotLookFrames = 24;
+constexpr int32_t lungeLookFrom = 70;
 
 }  // namespace
 
@@ -115,6 +119,7 @@ void Enemy::updateAttackAndShoot() {
 }
 
 void Enemy::updateShoot() {
+    if (_shotLookFrames > 0) _shotLookFrames -= 1;
     if (_actionCounter > 0) {
         _actionCounter -= 1;
         return;
@@ -129,6 +134,7 @@ void Enemy::updateShoot() {
          engine::CallFunc::create([this] { prepareToShoot(); })});
     squash->setTag(shootSquashTag);
     runAction(squash);
+    _shotLookFrames = shotLookFrames;
 }
 
 void Enemy::updateLunge() {
@@ -156,6 +162,11 @@ bool Enemy::lungeTriggered() const {
     const float w = getContentSize().width;
     if (_headingState == RIGHT) return _onGround && ex + w < px && px < ex + 2 * w;
     return _onGround && ex - 2 * w < px && px < ex - w;
+}
+
+bool Enemy::showsAttack() const {
+    if (!_ammoVector.empty()) return _shotLookFrames > 0;
+    return getCanAttack() && _attackCounter > lungeLookFrom;
 }
 
 void Enemy::attack() {
@@ -196,8 +207,9 @@ void Enemy::faceThePlayer() {
     const bool mirrored = e.x < p.x || (e.x == p.x && e.y < p.y);
     setFlippedX(mirrored);
     _headingState = mirrored ? RIGHT : LEFT;
-    checkAndStartAnimation(mirrored ? AnimationHelper::IDLE_RIGHT : AnimationHelper::IDLE_LEFT,
-                           _flipAnimationX);
+    // The same rule as a walker's: only the right-hand animations are ever played mirrored, so
+    // the mirroring set above holds across a change of animation.
+    showPose(showsAttack() ? PoseEnum::ATTACK : PoseEnum::IDLE);
 }
 
 bool Enemy::playerCollision() {

@@ -49,6 +49,8 @@ protected:
     bool lungeTriggered() const;
     void updateMove(float dt);
     void faceThePlayer();
+    // A lunge and a shot show the attack look for a while.
+    bool showsAttack() const override;
 
     bool _canMove = false;
     bool _canFly = false;
@@ -57,5 +59,6 @@ protected:
     int32_t _actionCounter = 0;
     int32_t _soundCounter = 0;
     int32_t _volleyFrames = 0;  // 0: a random 300 to 350
+    int32_t _shotLookFrames = 0;  // frames the attack look of a shot still shows
     std::string _audio;
 };

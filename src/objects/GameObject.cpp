@@ -1,12 +1,13 @@
 #include "objects/GameObject.h"
 
 #include "config/Constants.h"
+#include "engine/assets/AnimationCache.h"
 #include "engine/platform/Director.h"
 #include "objects/Bullet.h"
 #include "objects/LevelContext.h"
 #include "util/Utility.h"
 
-GameObject::GameObject() = default;
+GameObject::GameObject() { setKind(objectKind); }
 
 GameObject::~GameObject() = default;
 
@@ -123,6 +124,11 @@ void GameObject::goToSleep() {}
 void GameObject::takeOver(const std::string& frameName, const AnimationMap& animationMap) {
     _type = frameName;
     _animations = animationMap;
+    _playableTags = 0;
+    for (const auto& [tag, name] : _animations) {
+        if (engine::AnimationCache::getInstance().getAnimation(name) != nullptr)
+            _playableTags |= 1u << static_cast<unsigned>(tag - AnimationHelper::firstTag);
+    }
 }
 
 void GameObject::takeOverMotion(const CharacterDef& def) {

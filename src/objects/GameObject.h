@@ -1,13 +1,17 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "config/CharacterDefs.h"
+#include "engine/actions/Action.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Sprite.h"
 #include "objects/AnimationHelper.h"
 #include "objects/CollisionTile.h"
+#include "objects/Pose.h"
 
 class Bullet;
 class LevelContext;
@@ -106,7 +110,13 @@ public:
     void addXMovement(float dt);
     void addGravity(float dt);
     void addDirection(float dt);
+    // Picks the pose from the state after the step and shows it.
     void setAnimation();
+    // Starts the animation of a pose in the object's heading. A landing without frames of its
+    // own shows the standing or walking one, a death without frames the hurt one.
+    void showPose(PoseEnum pose);
+    // The tag of the animation started last (0 before the first); it runs until the pose changes.
+    int getAnimationTag() const { return _animationTag; }
     void checkAndStartAnimation(AnimationTagEnum tag, bool flip);
     void stopAllMovmentAnimations();
     void showHitAnimation();
@@ -114,6 +124,13 @@ public:
     // Takes the object's bullets out of the object layer and forgets them: once their owner has
     // gone nobody fires, pools or steers them, and the pointers would outlive the nodes.
     void removeAmmo();
+
+    // The node kinds of objects and of the player, so that the level's loops tell them apart
+    // from its other nodes without a dynamic_cast.
+    static constexpr int objectKind = 1;
+    static constexpr int playerKind = 2;
+    static bool isObjectKind(int kind) { return kind == objectKind || kind == playerKind; }
+    bool isPlayer() const { return getKind() == playerKind; }
 
 protected:
     GameObject();
@@ -132,6 +149,10 @@ protected:
     }
     // What every kind's create() takes over from a character entry.
     void takeOver(const std::string& frameName, const AnimationMap& animationMap);
+    // Whether the object's animation cache holds frames for the tag.
+    bool playsTag(AnimationTagEnum tag) const;
+    // Whether the kind's own state calls for its attack look in this frame step.
+    virtual bool showsAttack() const { return false; }
     // The speeds and mirroring of a definition, taken over by every kind but the upgrades, which
     // stand still; describeMotion gives them back (with the frame) for a clone.
     void takeOverMotion(const CharacterDef& def);
@@ -174,4 +195,11 @@ protected:
     bool _canJump = false;
     bool _gravity = true;
     int32_t _life = 0;
+
+    // The look: the pose tracker, the animation started last and the actions made for each tag,
+    // kept so that a pose coming back reuses its action instead of building a new one.
+    PoseTracker _pose;
+    int _animationTag = 0;
+    std::array<engine::RefPtr<engine::Action>, AnimationHelper::tagCount> _animationActions;
+    uint32_t _playableTags = 0;
 };

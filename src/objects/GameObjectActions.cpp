@@ -57,6 +57,7 @@ void GameObject::shootBullet(Bullet* bullet, HeadingStateEnum heading) {
     bullet->runAction(engine::Sequence::create({engine::FadeIn::create(0.0001f), engine::Show::create()}));
     bullet->setPosition(getPosition());
     bullet->setHeadingState(heading);
+    bullet->showPose(PoseEnum::IDLE);  // its flight frames; the bullet's own step mirrors it
     if (bullet->getBulletRotation() && (heading == RIGHT || heading == LEFT)) {
         const float degrees = heading == RIGHT ? 360.0f : -360.0f;
         bullet->runAction(engine::RepeatForever::create(engine::RotateBy::create(0.5f, degrees)));

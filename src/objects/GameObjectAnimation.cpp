@@ -1,47 +1,82 @@
 #include "engine/actions/Action.h"
+#include "engine/assets/AnimationCache.h"
 #include "objects/GameObject.h"
 
-void GameObject::setAnimation() {
-    const bool right = _headingState != LEFT;
-    if (!_onGround && _gravity) {
-        const bool falling = _desiredPosition.y < getPositionY();
-        const bool rising = _desiredPosition.y > getPositionY();
-        if (falling && (_canJump || getCanAttack())) {
-            if (right) {
-                checkAndStartAnimation(AnimationHelper::JUMP_RIGHT_DOWN, _flipAnimationX);
-            } else {
-                checkAndStartAnimation(AnimationHelper::JUMP_LEFT_DOWN, false);
-            }
-        } else if (rising) {
-            if (right) {
-                checkAndStartAnimation(AnimationHelper::JUMP_RIGHT_UP, _flipAnimationX);
-            } else {
-                checkAndStartAnimation(AnimationHelper::JUMP_LEFT_UP, false);
-            }
-        }
-        return;  // falling without jump or attack, or level: the running animation stays
-    }
-    if (_movementState == STOP) {
-        if (right) {
-            checkAndStartAnimation(AnimationHelper::IDLE_RIGHT, _flipAnimationX);
-        } else {
-            checkAndStartAnimation(AnimationHelper::IDLE_LEFT, false);
-        }
-    } else if (_headingState == RIGHT) {
-        checkAndStartAnimation(AnimationHelper::WALK_RIGHT, _flipAnimationX);
-    } else {
-        checkAndStartAnimation(AnimationHelper::WALK_LEFT, false);
+namespace {
+
+struct PoseTags {
+    AnimationHelper::AnimationTagEnum left;
+    AnimationHelper::AnimationTagEnum right;
+};
+
+PoseTags tagsOf(PoseEnum pose) {
+    switch (pose) {
+        case PoseEnum::WALK:
+            return {AnimationHelper::WALK_LEFT, AnimationHelper::WALK_RIGHT};
+        case PoseEnum::RISE:
+            return {AnimationHelper::JUMP_LEFT_UP, AnimationHelper::JUMP_RIGHT_UP};
+        case PoseEnum::FALL:
+            return {AnimationHelper::JUMP_LEFT_DOWN, AnimationHelper::JUMP_RIGHT_DOWN};
+        case PoseEnum::LAND:
+            return {AnimationHelper::LAND_LEFT, AnimationHelper::LAND_RIGHT};
+        case PoseEnum::HURT:
+            return {AnimationHelper::HIT_LEFT, AnimationHelper::HIT_RIGHT};
+        case PoseEnum::DEATH:
+            return {AnimationHelper::DEATH_LEFT, AnimationHelper::DEATH_RIGHT};
+        case PoseEnum::ATTACK:
+            return {AnimationHelper::ATTACK_LEFT, AnimationHelper::ATTACK_RIGHT};
+        default:
+            return {AnimationHelper::IDLE_LEFT, AnimationHelper::IDLE_RIGHT};
     }
 }
 
+size_t slotOf(int tag) { return static_cast<size_t>(tag - AnimationHelper::firstTag); }
+
+}  // namespace
+
+void GameObject::setAnimation() {
+    PoseInput in;
+    in.airborne = !_onGround && _gravity;
+    in.rising = _desiredPosition.y > getPositionY();
+    in.falling = _desiredPosition.y < getPositionY();
+    in.moving = _movementState != STOP;
+    in.showsFall = _canJump || getCanAttack();
+    in.attacking = showsAttack();
+    showPose(_pose.next(in));
+}
+
+void GameObject::showPose(PoseEnum pose) {
+    if (pose == PoseEnum::KEEP) return;
+    const bool right = _headingState != LEFT;
+    PoseTags tags = tagsOf(pose);
+    if (pose == PoseEnum::LAND && !playsTag(right ? tags.right : tags.left))
+        tags = tagsOf(_movementState != STOP ? PoseEnum::WALK : PoseEnum::IDLE);
+    if (pose == PoseEnum::DEATH && !playsTag(right ? tags.right : tags.left)) tags = tagsOf(PoseEnum::HURT);
+    if (right) {
+        checkAndStartAnimation(tags.right, _flipAnimationX);
+    } else {
+        checkAndStartAnimation(tags.left, false);
+    }
+}
+
+bool GameObject::playsTag(AnimationTagEnum tag) const { return (_playableTags >> slotOf(tag)) & 1u; }
+
 void GameObject::checkAndStartAnimation(AnimationTagEnum tag, bool flip) {
-    if (getActionByTag(tag) != nullptr) return;  // a running animation is never restarted
+    // A running animation is never restarted. One without frames stays remembered too, so that
+    // asking again changes nothing; one stopped from outside (all actions stopped) has lost its
+    // target and starts again.
+    engine::RefPtr<engine::Action>& slot = _animationActions[slotOf(tag)];
+    if (_animationTag == tag && (!playsTag(tag) || (slot && slot->getTarget() == this))) return;
     stopAllMovmentAnimations();
     if (flip) setFlippedX(true);
-    engine::Action* action = AnimationHelper::getActionForTag(_animations[tag]);
-    if (action == nullptr) return;
-    action->setTag(tag);
-    runAction(action);
+    _animationTag = tag;
+    if (!playsTag(tag)) return;
+    if (!slot) {
+        slot = AnimationHelper::actionForTag(tag, _animations[tag]);
+        if (!slot) return;
+        slot->setTag(tag);
+    }
+    runAction(slot.get());
 }
 
 void GameObject::stopAllMovmentAnimations() {
@@ -53,10 +88,4 @@ void GameObject::startIdleAnimation() {
     checkAndStartAnimation(AnimationHelper::IDLE_RIGHT, _flipAnimationX);
 }
 
-void GameObject::showHitAnimation() {
-    if (_headingState != LEFT) {
-        checkAndStartAnimation(AnimationHelper::HIT_RIGHT, _flipAnimationX);
-    } else {
-        checkAndStartAnimation(AnimationHelper::HIT_LEFT, false);
-    }
-}
+void GameObject::showHitAnimation() { showPose(PoseEnum::HURT); }

@@ -1,6 +1,7 @@
 #include "objects/ObjectSnapshot.h"
 
 #include "engine/scene/Node.h"
+#include "objects/GameObject.h"
 
 // Lists are handed out last-taken-first-returned, as nested loops end in reverse order; the
 // ones below _inUse are taken.
@@ -22,7 +23,9 @@ void ObjectSnapshot::Pool::giveBack(Nodes* nodes) {
 
 ObjectSnapshot::ObjectSnapshot(Pool& pool, const std::vector<engine::Node*>& nodes)
     : _pool(&pool), _nodes(pool.take()) {
-    _nodes->assign(nodes.begin(), nodes.end());
+    _nodes->reserve(nodes.size());  // grown once, not by doubling
+    for (engine::Node* node : nodes)
+        if (GameObject::isObjectKind(node->getKind())) _nodes->emplace_back(static_cast<GameObject*>(node));
 }
 
 ObjectSnapshot::~ObjectSnapshot() {

@@ -8,14 +8,16 @@
 namespace engine {
 class Node;
 }
+class GameObject;
 
-// The level's objects at one moment, each retained while the snapshot lives, so that objects
+// The level's objects (the game objects among the nodes it is given, in their order) at one
+// moment, each retained while the snapshot lives, so that objects
 // may remove themselves or others during a loop over it. Its list comes from a pool and goes
 // back when it ends: loops over the objects, nested or not, allocate nothing once the pool has
 // grown to the deepest nesting.
 class ObjectSnapshot {
 public:
-    using Nodes = std::vector<engine::RefPtr<engine::Node>>;
+    using Nodes = std::vector<engine::RefPtr<GameObject>>;
 
     class Pool {
     public:

@@ -9,4 +9,5 @@ struct Placement {
     bool startsDown = false;         // a vertical mover's first way
     std::optional<float> range;      // tiles: a mover's way before it turns, a crusher's reach
     std::optional<float> delay;      // seconds: between a shooter's volleys, before a crusher drops
+    bool secret = false;             // a coin, heart or bubble in a secret room or alcove
 };

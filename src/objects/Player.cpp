@@ -8,7 +8,15 @@
 #include "objects/LevelContext.h"
 #include "objects/TileHelper.h"
 
+namespace {
+
+// How long the figure holds its weapon out after a shot.
+constexpr int32_t shotLookFrames = 12;
+
+}  // namespace
+
 Player::Player() {
+    setKind(playerKind);
     _sleeping = false;
     _headingState = RIGHT;
 }
@@ -59,6 +67,7 @@ Player* Player::clone(LevelContext* level) const {
 
 void Player::update(float dt) {
     if (!_ammoVector.empty() && _shootCooldown >= 0) _shootCooldown -= 1;
+    if (_shotLookFrames > 0) _shotLookFrames -= 1;
     if (updateAttackCounter()) return;
     if (_hit >= 1) _hit -= 1;
     GameObject::update(dt);
@@ -123,9 +132,9 @@ void Player::attack() {
 
 void Player::collisionAttack() {
     if (_levelContext == nullptr) return;
-    for (const engine::RefPtr<engine::Node>& node : _levelContext->getGameObjectVector()) {
-        auto* object = dynamic_cast<GameObject*>(node.get());
-        if (object == nullptr || dynamic_cast<Player*>(object) != nullptr) continue;
+    for (const engine::RefPtr<GameObject>& node : _levelContext->getGameObjectVector()) {
+        GameObject* object = node.get();
+        if (object->isPlayer()) continue;
         if (object->shootOrAttackCollision(this)) _levelContext->destroyGameObject(object);
     }
 }
@@ -135,6 +144,7 @@ void Player::prepareToShoot() {
     for (Bullet* bullet : _ammoVector) {
         if (bullet->isVisible()) continue;
         _shootCooldown = 10;
+        _shotLookFrames = shotLookFrames;
         shootBullet(bullet, _headingState);
         return;
     }
@@ -154,7 +164,25 @@ bool Player::increaseLife() {
     return false;
 }
 
+bool Player::decreaseLife() {
+    if (!GameObject::decreaseLife()) return false;
+    _pose.hurt();
+    return true;
+}
+
+void Player::showHurt() {
+    _pose.hurt();
+    showPose(PoseEnum::HURT);
+}
+
+void Player::showDeath() {
+    _pose.die();
+    showPose(PoseEnum::DEATH);
+}
+
 void Player::restore() {
+    _pose.reset();
+    _shotLookFrames = 0;
     setPosition(_lastGroundPosition);
     _desiredPosition = _lastGroundPosition;
     _velocity = engine::Vec2::ZERO;

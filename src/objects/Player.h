@@ -22,6 +22,8 @@ public:
     void setObstacle(ObstacleStateEnum value) override;
     bool shootOrAttackCollision(GameObject* attacker) override;
     bool increaseLife() override;
+    // A hit the figure survives shows it hurt for a moment.
+    bool decreaseLife() override;
     bool tileCollision() override;
 
     virtual std::string getAdditionalButton() const { return _additionalButton; }
@@ -49,6 +51,9 @@ public:
     void destroyBlock(const engine::Vec2& origin, const engine::Vec2& cell);
     void jumpFromObject();
     void restore();
+    // The looks of a hit taken and of a lost level; the death holds until restore().
+    void showHurt();
+    void showDeath();
 
 protected:
     Player();
@@ -58,6 +63,8 @@ protected:
     bool updateAttackCounter();
     void updateBullets();
     void landOnFloor(const engine::Rect& overlap);
+    // A shot and the ground pound on its way down show the attack look.
+    bool showsAttack() const override { return _shotLookFrames > 0 || (_jumpState == DIVE && !_onGround); }
 
     std::string _upgrade;
     std::string _additionalButton;
@@ -67,4 +74,5 @@ protected:
     int32_t _attackCounter = -10;
     int32_t _id = 0;
     int32_t _shootCooldown = 0;
+    int32_t _shotLookFrames = 0;
 };

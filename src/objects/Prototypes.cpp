@@ -26,7 +26,7 @@ template <typename T, typename Def>
 void makeNew(std::map<std::string, T*>& map, size_t& made, const std::vector<Def>& defs) {
     for (; made < defs.size(); ++made) {
         const Def& def = defs[made];
-        T* prototype = T::create(def, AnimationHelper::initAnimations(def.name, def.frames));
+        T* prototype = T::create(def, AnimationHelper::initAnimations(def.name, def.frames, def.frameSeconds));
         if (prototype == nullptr) continue;
         prototype->retain();
         T*& slot = map[def.name];
@@ -74,7 +74,7 @@ void Prototypes::catchUp() {
     const std::vector<PlayerDef>& players = config.getPlayerDefs();
     for (; _playersMade < players.size(); ++_playersMade) {
         const PlayerDef& def = players[_playersMade];
-        Player* player = Player::create(def, AnimationHelper::initAnimations(def.name, def.frames));
+        Player* player = Player::create(def, AnimationHelper::initAnimations(def.name, def.frames, def.frameSeconds));
         if (player == nullptr) continue;
         player->retain();
         _players.push_back(player);

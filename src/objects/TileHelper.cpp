@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "config/Constants.h"
-#include "engine/scene/Sprite.h"
 #include "engine/scene/TileMap.h"
 #include "objects/GameObject.h"
 #include "util/Utility.h"
@@ -22,17 +21,18 @@ constexpr int neighbourSlot[9] = {TileHelper::tileTopLeft,
                                   TileHelper::tileBelow,
                                   TileHelper::tileBottomRight};
 
-CollisionTile cellAt(const engine::Vec2& cell, const engine::TileMapLayer* layer,
-                     const engine::Size& mapSize) {
-    CollisionTile tile;
+// Fills the slot in place: a tile built aside and copied in would be read back in wide moves
+// from narrow stores, which stalls the frame step with thousands of objects.
+void fillCell(CollisionTile& tile, const engine::Vec2& cell, const engine::TileMapLayer* layer,
+              const engine::Size& mapSize) {
     tile.tileCoordinate = cell;
     const bool inside = cell.x >= 0 && cell.x < mapSize.width && cell.y >= 0 && cell.y < mapSize.height;
-    if (!inside || layer == nullptr) return tile;
-    tile.gid = static_cast<int32_t>(layer->getTileGIDAt(cell));
-    // An empty cell has no sprite.
-    if (tile.gid == 0) return tile;
-    if (const engine::Sprite* sprite = layer->getTileAt(cell)) tile.rect = sprite->getBoundingBox();
-    return tile;
+    if (!inside || layer == nullptr) return;
+    // Inside the map, the cell's coordinates are whole numbers (a rounded centre plus one).
+    const engine::TileMapLayer::CellTile found =
+        layer->getCellTileAt(static_cast<int>(cell.x), static_cast<int>(cell.y));
+    tile.gid = static_cast<int32_t>(found.gid);
+    tile.rect = found.bounds;
 }
 
 // Edge mode: a walker stops at a ledge or the map's side instead of resolving tiles this frame.
@@ -115,7 +115,9 @@ TileHelper::Neighbours TileHelper::getSurroundingTilesAtPosition(const engine::V
         if (neighbourSlot[i] < 0) continue;
         const engine::Vec2 cell(centre.x + static_cast<float>(i % 3 - 1),
                                 centre.y + static_cast<float>(i / 3 - 1));
-        tiles[static_cast<size_t>(neighbourSlot[i])] = cellAt(cell, layer, mapSize);
+        CollisionTile& tile = tiles[static_cast<size_t>(neighbourSlot[i])];
+        tile.index = static_cast<uint64_t>(neighbourSlot[i]);
+        fillCell(tile, cell, layer, mapSize);
     }
     return tiles;
 }
@@ -128,9 +130,7 @@ void TileHelper::collisionTile(GameObject* object, const engine::TileMapLayer* l
     object->setOnGround(false);
     // The callbacks only correct the desired position, so the box at the node stays the same.
     const engine::Rect box = object->getBoundingBox();
-    for (size_t i = 0; i < tiles.size(); ++i) {
-        CollisionTile tile = tiles[i];
-        tile.index = i;
+    for (const CollisionTile& tile : tiles) {
         if (tile.gid >= 1 && box.intersectsRect(tile.rect)) {
             callBack(object, tile, Utility::calculateIntersection(box, tile.rect));
         }

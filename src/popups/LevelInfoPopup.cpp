@@ -5,6 +5,7 @@
 #include "audio/AudioPlayer.h"
 #include "config/Constants.h"
 #include "config/GameConfig.h"
+#include "config/ShownNames.h"
 #include "engine/actions/Actions.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Label.h"
@@ -45,19 +46,17 @@ LevelInfoPopup::LevelInfoPopup(LevelHandOver* scene, int world, int level) : Pop
     const engine::Size vs = frame.visible;
     const float offset = static_cast<float>(Constants::getOffset());
     const float pad = 0.35f * offset;
-    const WorldConfig worldConfig = GameConfig::getInstance().getWorldConfig(world);
     engine::Node* container = engine::Node::create();
     addChild(container, 11);
     // Both names centred, shrunk when a long one would not fit inside the margin with the panel.
     const float room = frame.safe.size.width - 2 * pad;
-    engine::Node* levelLabel =
-        labelOrEmpty(worldConfig.levels[static_cast<size_t>(level)].name, 0.4f * offset);
+    engine::Node* levelLabel = labelOrEmpty(shownLevelName(world, level), 0.4f * offset);
     levelLabel->setScale(ScreenFrame::fitScale(levelLabel->getContentSize(), engine::Size(room, vs.height)));
     const float levelWidth = levelLabel->getContentSize().width * levelLabel->getScale();
     levelLabel->setPosition(0.5f * vs.width - 0.5f * levelWidth,
                             0.5f * vs.height + offset - 0.5f * levelLabel->getContentSize().height);
     container->addChild(levelLabel, 11);
-    engine::Node* worldLabel = labelOrEmpty(worldConfig.name, 0.7f * offset);
+    engine::Node* worldLabel = labelOrEmpty(shownWorldName(world), 0.7f * offset);
     if (auto* label = dynamic_cast<engine::Label*>(worldLabel))
         label->setAlignment(engine::TextHAlignment::CENTER);
     worldLabel->setScale(ScreenFrame::fitScale(worldLabel->getContentSize(), engine::Size(room, vs.height)));

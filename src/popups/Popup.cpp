@@ -2,6 +2,7 @@
 
 #include "audio/AudioPlayer.h"
 #include "config/GameConfig.h"
+#include "config/ShownNames.h"
 #include "engine/base/RefPtr.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
@@ -61,8 +62,7 @@ void Popup::addNavigableButton(engine::MenuItem* item) {
 
 void Popup::addLevelName() {
     if (!levelExists(world, level)) return;
-    const WorldConfig config = GameConfig::getInstance().getWorldConfig(world);
-    panel->addText(config.name + " - " + config.levels[static_cast<size_t>(level)].name);
+    panel->addText(shownWorldName(world) + " - " + shownLevelName(world, level));
 }
 
 void Popup::restartGameCallback(engine::Ref*) {

@@ -1,6 +1,7 @@
 #include "scenes/LevelSelectView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -8,9 +9,11 @@
 #include "config/Constants.h"
 #include "config/GameConfig.h"
 #include "config/Localization.h"
+#include "config/ShownNames.h"
 #include "engine/actions/Actions.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
+#include "engine/input/Touch.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
@@ -30,6 +33,8 @@ constexpr int pageChangeTag = 0x4C53;
 constexpr float pageFadeSeconds = 0.15f;
 // Distance between neighbouring tiles, in tile widths.
 constexpr float tilePitch = 1.2f;
+// The veil under a world's name reaches this far past it, in tile units.
+constexpr float nameBackingPad = 0.05f;
 
 bool isOverview(int page) { return page == LevelSelectView::_worldViewId; }
 
@@ -48,14 +53,27 @@ LevelSelectView* LevelSelectView::createLayer() {
 bool LevelSelectView::init() {
     if (!engine::Layer::init()) return false;
     page = _worldViewId;
-    // Left and right turn the screens of tiles, as the arrows do.
     auto* keys = engine::EventListenerKeyboard::create();
     keys->onKeyPressed = [this](engine::KeyCode key) {
         if (!keyboardEnabled) return;
-        if (key == engine::KeyCode::KEY_LEFT_ARROW || key == engine::KeyCode::KEY_A) turnScreen(-1);
-        if (key == engine::KeyCode::KEY_RIGHT_ARROW || key == engine::KeyCode::KEY_D) turnScreen(1);
+        // A and D turn the screens of tiles, as the arrows on the screen do.
+        if (key == engine::KeyCode::KEY_A) turnScreen(-1);
+        if (key == engine::KeyCode::KEY_D) turnScreen(1);
+        if (key == engine::KeyCode::KEY_LEFT_ARROW || key == engine::KeyCode::KEY_RIGHT_ARROW)
+            followSelection(key == engine::KeyCode::KEY_RIGHT_ARROW ? 1 : -1);
     };
     engine::EventDispatcher::getInstance().addEventListenerWithSceneGraphPriority(keys, this);
+    // A finger swept sideways over the page turns its screens, as on a phone's home screen. A
+    // touch that begins on a tile belongs to the tile's menu and never reaches here.
+    auto* swipes = engine::EventListenerTouchOneByOne::create();
+    swipes->onTouchBegan = [this](engine::Touch*) { return isVisible() && screenCount > 1; };
+    swipes->onTouchEnded = [this](engine::Touch* touch) {
+        const engine::Vec2 way = touch->getLocation() - touch->getStartLocation();
+        const float unit = static_cast<float>(Constants::getOffset());
+        if (std::abs(way.x) > 1.5f * unit && std::abs(way.x) > 2 * std::abs(way.y))
+            turnScreen(way.x < 0 ? 1 : -1);
+    };
+    engine::EventDispatcher::getInstance().addEventListenerWithSceneGraphPriority(swipes, this);
     return true;
 }
 
@@ -94,8 +112,7 @@ void LevelSelectView::addTitle() {
         titleBottom = frame.safe.getMaxY();
         return;
     }
-    title->setString(isOverview(page) ? Localization::getLocalizedString("worlds")
-                                      : GameConfig::getInstance().getWorldConfig(page).name);
+    title->setString(isOverview(page) ? Localization::getLocalizedString("worlds") : shownWorldName(page));
     // Shrunk when a long world name would run past the right edge.
     const engine::Size size = title->getContentSize();
     title->setScale(ScreenFrame::fitScale(size, engine::Size(frame.safe.size.width, size.height)));
@@ -127,8 +144,11 @@ LevelSelectView::Grid LevelSelectView::gridFor(const engine::Size& tile, size_t 
     const float bottom = frame.safe.getMinY() + unit;  // the back arrow's row
     const float top = titleBottom - 0.2f * unit;
     const float pitchX = tilePitch * tile.width * grid.scale;
-    // Room under each tile for its stars.
-    const float pitchY = (tile.height + 0.45f * tile.height) * grid.scale;
+    // Room under each tile for its stars, or on the overview for two lines of its world's name.
+    const float under = isOverview(page) ? std::max(0.45f * tile.height * grid.scale,
+                                                    0.18f * tile.height * grid.scale + 1.1f * unit)
+                                         : 0.45f * tile.height * grid.scale;
+    const float pitchY = tile.height * grid.scale + under;
     grid.area =
         engine::Rect(frame.safe.getMinX(), bottom, frame.safe.size.width, std::max(pitchY, top - bottom));
     int columns =
@@ -164,6 +184,9 @@ void LevelSelectView::showTiles() {
     const int first = screen * perScreen;
     const int shown = std::min(perScreen, static_cast<int>(icons.size()) - first);
     const int usedRows = (shown + grid.columns - 1) / grid.columns;
+    const float nameRoom =
+        0.92f * grid.pitch.width - 2 * nameBackingPad * static_cast<float>(Constants::getOffset());
+    std::vector<engine::Label*> names;
     // The block of rows stands in the middle of its area, each row centred on its own.
     const float blockTop = grid.area.getMidY() + 0.5f * grid.pitch.height * static_cast<float>(usedRows);
     for (int k = 0; k < shown; ++k) {
@@ -180,6 +203,7 @@ void LevelSelectView::showTiles() {
             unlocked ? icons[static_cast<size_t>(index)] : Constants::getInstance().lockSprite,
             engine::Vec2(x, y), [this, index](engine::Ref* sender) { menuTouchCallback(sender, index); });
         if (button == nullptr) continue;
+        button->setTag(index);
         button->setScale(grid.scale);
         tintSelectedImage(button);
         menu->addChild(button);
@@ -187,11 +211,31 @@ void LevelSelectView::showTiles() {
         addChild(stars);
         if (unlocked && !isOverview(page))
             addStars(stars, index, button->getContentSize().width * grid.scale);
+        if (isOverview(page)) {
+            if (engine::Label* name =
+                    addWorldName(stars, index, nameRoom, button->getContentSize().height * grid.scale))
+                names.push_back(name);
+        }
         stars->setPosition(x, y - 0.5f * button->getContentSize().height * grid.scale);
         stars->runAction(engine::FadeIn::create(pageFadeSeconds));
     }
+    // One size for all the names, the largest at which each keeps to its tile's share of the row
+    // and clear of the next row (even when its tile is chosen and grows), so neighbours never
+    // run into each other.
+    const float tileHeight = tileSize.height * grid.scale;
+    const float nameDepth = grid.pitch.height - 1.18f * tileHeight -
+                            3 * nameBackingPad * static_cast<float>(Constants::getOffset());
+    float nameScale = 1;
+    for (const engine::Label* name : names)
+        nameScale = std::min(
+            nameScale, ScreenFrame::fitScale(name->getContentSize(), engine::Size(nameRoom, nameDepth)));
+    for (engine::Label* name : names) name->setScale(nameScale);
     if (screenCount > 1) addScreenArrows(grid);
-    if (keyboardEnabled) enableKeyboardSelection(menu);
+    if (keyboardEnabled) {
+        enableKeyboardSelection(menu);
+        if (chooseLastTile) menu->selectPrevious();
+    }
+    chooseLastTile = false;
 }
 
 void LevelSelectView::addScreenArrows(const Grid& grid) {
@@ -215,6 +259,19 @@ void LevelSelectView::addScreenArrows(const Grid& grid) {
     }
 }
 
+void LevelSelectView::followSelection(int step) {
+    // The menu stands in front of the view, so it has heard the key first and moved its choice,
+    // wrapping round at the ends of the screen. Wrapping past the last tile (or before the first)
+    // goes on to the next (or previous) screen instead, so the keys reach every tile.
+    if (menu == nullptr || menu->getChildren().empty() || screen + step < 0 || screen + step >= screenCount)
+        return;
+    const engine::Node* chosen = menu->getKeyboardSelection();
+    const engine::Node* wrappedTo = step > 0 ? menu->getChildren().front() : menu->getChildren().back();
+    if (chosen != wrappedTo) return;
+    chooseLastTile = step < 0;
+    turnScreen(step);
+}
+
 void LevelSelectView::turnScreen(int step) {
     if (screen + step < 0 || screen + step >= screenCount) return;
     screen += step;
@@ -233,6 +290,34 @@ void LevelSelectView::addStars(engine::Node* group, int level, float tileWidth) 
         star->setPosition(static_cast<float>(i - 1) * 0.32f * tileWidth, -0.3f * tileWidth);
         group->addChild(star, 1);
     }
+}
+
+engine::Label* LevelSelectView::addWorldName(engine::Node* group, int world, float room, float tileHeight) {
+    const float unit = static_cast<float>(Constants::getOffset());
+    engine::Label* name =
+        Utility::addLabel(shownWorldName(world), Constants::getInstance().subtitleFont, 0.3f * unit,
+                          GameConfig::getInstance().getMainSceneConfig()->font_color);
+    if (name == nullptr) return nullptr;
+    // Under the tile (clear of it when the selection enlarges it), in the room the level pages
+    // keep for stars. A name too long for one line breaks at the space nearest its middle.
+    const std::string text = shownWorldName(world);
+    const size_t middle = text.size() / 2;
+    const size_t before = text.rfind(' ', middle);
+    const size_t after = text.find(' ', middle);
+    const size_t cut = before == std::string::npos                                       ? after
+                       : after == std::string::npos || middle - before <= after - middle ? before
+                                                                                         : after;
+    if (name->getContentSize().width > room && cut != std::string::npos) {
+        name->setString(text.substr(0, cut) + "\n" + text.substr(cut + 1));
+        name->setAlignment(engine::TextHAlignment::CENTER);
+    }
+    const float pad = nameBackingPad * unit;
+    name->setAnchorPoint(engine::Vec2(0.5f, 1));
+    name->setPosition(0, -0.09f * tileHeight - pad);
+    addTextBacking(name, pad);
+    name->setName("world name");
+    group->addChild(name, 1);
+    return name;
 }
 
 void LevelSelectView::menuTouchCallback(engine::Ref*, int index) {

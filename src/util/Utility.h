@@ -70,6 +70,10 @@ public:
     static engine::MenuItemSprite* addFxButton(bool on, const Callback& callback);
     // One of the four crash-cloud images, chosen by the shared random generator; invisible.
     static engine::Sprite* createCrashCloud();
+    // The same in two halves: the image's number (1 to 4) drawn from the shared random
+    // generator, and a cloud of that image.
+    static int pickCrashCloud();
+    static engine::Sprite* createCrashCloud(int image);
 
 private:
     // One step of the shared generator: its raw 32-bit output.

@@ -93,9 +93,12 @@ engine::MenuItemSprite* Utility::addFxButton(bool on, const Callback& callback) 
                            callback);
 }
 
-engine::Sprite* Utility::createCrashCloud() {
-    int k = static_cast<int>(nextRandom() % 4) + 1;
-    std::string frame = Constants::getInstance().crashCloudName + numberToString(k) + ".png";
+engine::Sprite* Utility::createCrashCloud() { return createCrashCloud(pickCrashCloud()); }
+
+int Utility::pickCrashCloud() { return static_cast<int>(nextRandom() % 4) + 1; }
+
+engine::Sprite* Utility::createCrashCloud(int image) {
+    std::string frame = Constants::getInstance().crashCloudName + numberToString(image) + ".png";
     engine::Sprite* cloud = engine::Sprite::createWithSpriteFrameName(frame);
     if (!cloud) return nullptr;
     cloud->setLocalZOrder(10);

@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Pacing,
 TEST(FrameStats, SummarisesStepsPicturesAndTheSettledSteps) {
     FrameStats stats;
     for (size_t step = 0; step < FrameStats::SETTLING_STEPS + 10; ++step)
-        stats.addStep(0.001, step < FrameStats::SETTLING_STEPS ? 7 : 0);
+        stats.addStep(0.001, step < FrameStats::SETTLING_STEPS ? 7 : step % 5 == 0 ? 3 : 0);
     for (int picture = 0; picture < 5; ++picture) stats.addPicture(0.002, picture * 0.02);
     rapidjson::Document json;
     json.Parse(stats.json(1.0).c_str());
@@ -74,9 +74,12 @@ TEST(FrameStats, SummarisesStepsPicturesAndTheSettledSteps) {
     EXPECT_NEAR(json["frame_interval_ms"]["median"].GetDouble(), 20, 1e-3);
     EXPECT_NEAR(json["draw_ms"]["max"].GetDouble(), 2, 1e-3);
     EXPECT_NEAR(json["logic_ms"]["mean"].GetDouble(), 1, 1e-3);
-    EXPECT_EQ(json["allocations_per_step"]["total"].GetInt(), 7 * 60);
-    EXPECT_EQ(json["allocations_per_step_after_settling"]["steps"].GetInt(), 10);
-    EXPECT_EQ(json["allocations_per_step_after_settling"]["max"].GetDouble(), 0);
+    EXPECT_EQ(json["allocations_per_step"]["total"].GetInt(), 7 * 60 + 2 * 3);
+    EXPECT_EQ(json["allocations_per_step"]["steps_allocating"].GetInt(), 60 + 2);
+    const auto& settled = json["allocations_per_step_after_settling"];
+    EXPECT_EQ(settled["steps"].GetInt(), 10);
+    EXPECT_EQ(settled["max"].GetDouble(), 3);
+    EXPECT_EQ(settled["steps_allocating"].GetInt(), 2);
     EXPECT_GT(json["peak_rss_mb"].GetDouble(), 0);
     EXPECT_GT(json["cpu_seconds"].GetDouble(), 0);
 }

@@ -41,12 +41,18 @@ long countStartingWith(const std::vector<std::string>& lines, const std::string&
 
 }  // namespace
 
-TEST(ContentCheck, CleanResourcesPassWithOnlyTheSummary) {
+TEST(ContentCheck, CleanResourcesPassWithEachLevelsSecretsAndTheSummary) {
     std::string root = testing_support::fixture("check/clean");
     CheckRun run = runCheck(root);
     EXPECT_EQ(run.exitCode, 0);
-    ASSERT_EQ(run.lines.size(), 1u);
-    EXPECT_EQ(run.lines[0], "checked " + root + ": 0 errors, 0 warnings");
+    // Every level plays the same map, which marks one of its two coins secret.
+    const std::vector<std::string> expected = {
+        "level 1-1 \"First steps\": 1 secret",
+        "level 1-2 \"Snowfall\": 1 secret",
+        "level 2-1 \"Dark\": 1 secret",
+        "checked " + root + ": 0 errors, 0 warnings",
+    };
+    EXPECT_EQ(run.lines, expected);
 }
 
 TEST(ContentCheck, EveryKindOfFaultIsReportedOnceAndFailsTheCheck) {

@@ -20,12 +20,6 @@ const char* const keysToFirstLevel =
     "200 key-down enter\n201 key-up enter\n"
     "270 key-down enter\n271 key-up enter\n"
     "330 key-down enter\n331 key-up enter\n";
-// The same by mouse: play, the first world's tile (the left one of the three, centred), the
-// first level's tile (the left one of four).
-const char* const clicksToFirstLevel =
-    "250 touch-down 1 0.5 0.5\n252 touch-up 1 0.5 0.5\n"
-    "305 touch-down 1 0.375 0.44\n307 touch-up 1 0.375 0.44\n"
-    "330 touch-down 1 0.275 0.44\n331 touch-up 1 0.275 0.44\n";
 
 // The designer's winning input of the first level (written for --level 0:0 on the default
 // window), moved to where the level starts after the menus; its own quit line is dropped.
@@ -62,11 +56,36 @@ PlayRun play(const std::string& script) {
     return run;
 }
 
+// A click (touch down at frame `down`, up at `up`) on the tile of world or level `index` that the
+// level select shows once `script` has run: the run report tells where the tile stands, so the
+// click finds it however many worlds and levels there are.
+std::string clickOnTile(const std::string& script, int down, int up, int index) {
+    const PlayRun before = play(script + std::to_string(down) + " quit\n");
+    if (!before.report.IsObject() || !before.report.HasMember("menu")) return {};
+    for (const auto& tile : before.report["menu"]["tiles"].GetArray()) {
+        if (tile["index"].GetInt() != index) continue;
+        const std::string at =
+            std::to_string(tile["x"].GetDouble()) + " " + std::to_string(tile["y"].GetDouble());
+        return std::to_string(down) + " touch-down 1 " + at + "\n" + std::to_string(up) + " touch-up 1 " +
+               at + "\n";
+    }
+    return {};
+}
+
+// The way into the first level by mouse: play, the first world's tile, the first level's tile.
+std::string clicksToFirstLevel() {
+    const std::string play = "250 touch-down 1 0.5 0.5\n252 touch-up 1 0.5 0.5\n";
+    const std::string world = clickOnTile(play, 305, 307, 0);
+    const std::string level = clickOnTile(play + world, 330, 331, 0);
+    EXPECT_FALSE(world.empty() || level.empty()) << "no tile of the first world or level on the screen";
+    return play + world + level;
+}
+
 }  // namespace
 
 TEST(MenusPlay, ByMouseIntoTheFirstLevelWinningItAndBackToItsLevelSelect) {
     // After the win, "main menu", the end panel's last button, stands at 0.72 of the height.
-    const PlayRun run = play(std::string(clicksToFirstLevel) + winningInput(100000) +
+    const PlayRun run = play(clicksToFirstLevel() + winningInput(100000) +
                              "2110 touch-down 1 0.5 0.72\n2112 touch-up 1 0.5 0.72\n2200 quit\n");
     ASSERT_EQ(run.exitCode, 0);
     ASSERT_TRUE(run.report.IsObject());

@@ -148,10 +148,11 @@ private:
         Image img(number(w[2], path_, line), number(w[3], path_, line));
         for (const auto& p : block("compose")) {
             auto pw = splitWords(p.text);
-            if (pw.size() < 4 || pw[0] != "place") fail("expected 'place SRC X Y [mirror] [xN]'", p.number);
+            if (pw.size() < 4 || pw[0] != "place") fail("expected 'place SRC X Y [mirror] [flip] [xN]'", p.number);
             Image src = source(pw[1], p.number);
             for (size_t k = 4; k < pw.size(); ++k) {
                 if (pw[k] == "mirror") src = mirroredX(src);
+                else if (pw[k] == "flip") src = mirroredY(src);
                 else if (pw[k].size() > 1 && pw[k][0] == 'x') src = scaled(src, number(pw[k].substr(1), path_, p.number));
                 else fail("unknown place option '" + pw[k] + "'", p.number);
             }

@@ -9,8 +9,8 @@
 //                               twin with FROM replaced by TO (right-facing -> left-facing)
 //   recolor SRC DST c:colour... a copy of SRC with the colours of the listed characters
 //                               (of this file's palette) replaced
-//   compose DST W H [outline=C] a W x H frame built from "place SRC X Y [mirror] [xN]"
-//                               lines (xN: enlarged N times), until "end"
+//   compose DST W H [outline=C] a W x H frame built from "place SRC X Y [mirror] [flip] [xN]"
+//                               lines (flip: upside down; xN: enlarged N times), until "end"
 //
 // Names ending in ".png" are sprite frames that get packed; other names are helpers that
 // other frames are built from. Files are read in name order, so a file may use the frames

@@ -13,9 +13,11 @@ namespace {
 
 using rapidjson::Value;
 
+// Every animation a player figure plays; enemies and things may leave some out.
 const char* const kAnimationKeys[] = {"idle_left",       "idle_right",    "jump_left_down", "jump_left_up",
                                       "jump_right_down", "jump_right_up", "walk_left",      "walk_right",
-                                      "attack_left",     "attack_right",  "hit_left",       "hit_right"};
+                                      "attack_left",     "attack_right",  "hit_left",       "hit_right",
+                                      "land_left",       "land_right",    "death_left",     "death_right"};
 const char* const kSpriteKeys[] = {"hud_money",       "hud_power",       "hud_enemy",    "arrow_shoot",
                                    "cloud",           "hit",             "star",         "lock",
                                    "noise2",          "arrow_up",        "settings_button", "play_button",
@@ -181,6 +183,8 @@ private:
         const std::string file = "worlds.json";
         for (auto& w : docs_[file].GetObject()) {
             std::string wn = w.name.GetString();
+            // The English names are keys too: every language translates them.
+            textKeys_.insert(wn);
             frame(file, wn + "/level_select_icon", member(w.value, "level_select_icon"));
             const Value* audio = member(w.value, "audio");
             if (!audio || !g_.audio.count(audio->GetString())) problem(file, wn + "/audio: no such music");
@@ -198,6 +202,7 @@ private:
             if (const Value* levels = member(w.value, "levels"))
                 for (auto& l : levels->GetObject()) {
                     std::string ln = wn + "/" + l.name.GetString();
+                    textKeys_.insert(l.name.GetString());
                     frame(file, ln + "/level_select_icon", member(l.value, "level_select_icon"));
                     const Value* tm = member(l.value, "tilemap");
                     if (!tm || !g_.maps.count(tm->GetString())) problem(file, ln + ": no such tile map");

@@ -16,6 +16,13 @@ Image mirroredX(const Image& src) {
     return out;
 }
 
+Image mirroredY(const Image& src) {
+    Image out(src.width, src.height);
+    for (int y = 0; y < src.height; ++y)
+        for (int x = 0; x < src.width; ++x) out.at(x, src.height - 1 - y) = src.at(x, y);
+    return out;
+}
+
 void blit(Image& dst, const Image& src, int x0, int y0) {
     for (int y = 0; y < src.height; ++y)
         for (int x = 0; x < src.width; ++x) {

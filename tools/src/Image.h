@@ -27,6 +27,7 @@ struct Image {
 // Nearest-neighbour enlargement by an integer factor.
 Image scaled(const Image& src, int factor);
 Image mirroredX(const Image& src);
+Image mirroredY(const Image& src);  // upside down
 // Copies src onto dst with its top-left at (x, y); transparent source pixels leave dst as is.
 void blit(Image& dst, const Image& src, int x, int y);
 // Adds a one-pixel outline of colour c around every opaque shape (outside the shape).

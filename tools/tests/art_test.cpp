@@ -15,17 +15,20 @@ TEST(Art, MirrorRecolorAndComposeBuildTheExpectedPixels) {
                           "mirror _r.png _l.png\n"
                           "recolor arrow_r.png blue_r.png r:royal\n"
                           "frame dot\nb\nend\n"
-                          "compose both.png 4 2\nplace arrow_l.png 1 0\nplace dot 0 1 x1\nend\n"));
+                          "compose both.png 4 2\nplace arrow_l.png 1 0\nplace dot 0 1 x1\nend\n"
+                          "compose upside.png 3 2\nplace arrow_r.png 0 0 flip\nend\n"));
     const Rgba r = paletteColour("mandy"), b = paletteColour("royal"), clear{};
     const Image& left = art.frame("arrow_l.png").image;
     EXPECT_TRUE(left.at(2, 0) == r && left.at(1, 0) == b && left.at(0, 0) == clear && left.at(2, 1) == r);
     EXPECT_TRUE(art.frame("blue_r.png").image.at(0, 0) == b);
     const Image& both = art.frame("both.png").image;
     EXPECT_TRUE(both.at(3, 0) == r && both.at(0, 1) == b && both.at(1, 1) == clear);
+    const Image& upside = art.frame("upside.png").image;
+    EXPECT_TRUE(upside.at(0, 1) == r && upside.at(1, 1) == b && upside.at(0, 0) == r && upside.at(1, 0) == clear);
     // Helpers (no .png) are not packed; mirrored twins are.
     std::vector<std::string> packed;
     for (auto* f : art.group("s")) packed.push_back(f->name);
-    EXPECT_EQ(packed, (std::vector<std::string>{"arrow_r.png", "arrow_l.png", "blue_r.png", "both.png"}));
+    EXPECT_EQ(packed, (std::vector<std::string>{"arrow_r.png", "arrow_l.png", "blue_r.png", "both.png", "upside.png"}));
 }
 
 TEST(Art, MistakesNameTheFileAndLine) {

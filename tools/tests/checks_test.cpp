@@ -73,6 +73,8 @@ TEST(Checks, BrokenReferencesAreReportedInTheirFile) {
         {"worlds.json", "\"level_2_2.tmx\"", "\"level_2_5.tmx\"", "worlds.json: Frost Peaks/Crusher Cave: no such tile map"},
         {"worlds.json", "[0.0, 0.01, 0.03, 0.05]", "[0.0, 0.01]", "fewer parallax ratios than images"},
         {"localization/de.json", "\"victory\"", "\"victorious\"", "localization/de.json: text 'victory' missing"},
+        {"worlds.json", "\"Meadow Hills\"", "\"Meadow Fields\"", "localization/en.json: text 'Meadow Fields' missing"},
+        {"localization/fr.json", "\"Saw Mill\"", "\"Sawmill\"", "localization/fr.json: text 'Saw Mill' missing"},
         {"characters/upgrade.json", "\"player\": 2", "\"player\": 3", "blaster: no such figure"},
         {"characters/upgrade.json", "\"audio\": \"coin\"", "\"audio\": \"coins\"", "coin: sound not in the audio table"},
         {"worlds.json", "{", "[", "worlds.json: offset "},

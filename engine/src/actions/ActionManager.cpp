@@ -14,10 +14,7 @@ ActionManager& ActionManager::getInstance() {
     return *instance;
 }
 
-ActionManager::Target* ActionManager::find(const Node* node) const {
-    auto it = _byNode.find(node);
-    return it == _byNode.end() ? nullptr : it->second;
-}
+ActionManager::Target* ActionManager::find(const Node* node) { return node ? node->_actionTarget : nullptr; }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
@@ -29,11 +26,18 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     }
     Target* entry = find(target);
     if (!entry) {
-        _targets.push_back(std::make_unique<Target>());
+        if (_spare.empty()) {
+            _targets.push_back(std::make_unique<Target>());
+            // Room for the few actions a node runs at once, used again with the entry.
+            _targets.back()->actions.reserve(4);
+        } else {
+            _targets.push_back(std::move(_spare.back()));
+            _spare.pop_back();
+        }
         entry = _targets.back().get();
         entry->node = target;
         entry->paused = paused;
-        _byNode.emplace(target, entry);
+        target->_actionTarget = entry;
     }
     entry->actions.emplace_back(action);
     ++entry->live;
@@ -142,15 +146,33 @@ void ActionManager::stepTarget(Target& target, float dt) {
 void ActionManager::compact() {
     _needsCompaction = false;
     for (const auto& target : _targets) std::erase_if(target->actions, [](const auto& a) { return !a; });
-    std::vector<std::unique_ptr<Target>> emptied;
-    auto kept = std::stable_partition(_targets.begin(), _targets.end(),
-                                      [](const auto& target) { return target->live > 0; });
-    for (auto it = kept; it != _targets.end(); ++it) {
-        _byNode.erase(it->get()->node.get());
-        emptied.push_back(std::move(*it));
+    // In place, keeping the order (stable_partition would take a buffer).
+    size_t kept = 0;
+    for (size_t i = 0; i < _targets.size(); ++i) {
+        if (_targets[i]->live > 0) {
+            if (kept != i) std::swap(_targets[kept], _targets[i]);
+            ++kept;
+        } else {
+            _targets[i]->node->_actionTarget = nullptr;
+        }
     }
-    _targets.erase(kept, _targets.end());
-    // Releasing the nodes last: a node destroyed here may not see a half-updated manager.
+    // Room for every entry there is, so that the lists grow only with the number of targets.
+    _emptied.reserve(_targets.capacity());
+    _spare.reserve(_spare.size() + _targets.capacity());
+    for (size_t i = kept; i < _targets.size(); ++i) _emptied.push_back(std::move(_targets[i]));
+    _targets.resize(kept);
+    // Releasing the nodes last: a node destroyed here may not see a half-updated manager. A
+    // node released here may start or stop actions in its destructor, so the list is taken
+    // out of the member first.
+    while (!_emptied.empty()) {
+        std::unique_ptr<Target> entry = std::move(_emptied.back());
+        _emptied.pop_back();
+        entry->actions.clear();
+        entry->live = 0;
+        entry->paused = false;
+        entry->node = nullptr;
+        _spare.push_back(std::move(entry));
+    }
 }
 
 }  // namespace engine

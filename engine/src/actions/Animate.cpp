@@ -22,13 +22,13 @@ Animate* Animate::create(Animation* animation) {
 void Animate::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     _lastFrame = -1;
-    auto* sprite = dynamic_cast<Sprite*>(target);
-    if (!sprite) log("Animate", "the target is not a sprite; nothing to animate");
-    _originalFrame = sprite ? sprite->getSpriteFrame() : nullptr;
+    _sprite = dynamic_cast<Sprite*>(target);
+    if (!_sprite) log("Animate", "the target is not a sprite; nothing to animate");
+    _originalFrame = _sprite ? _sprite->getSpriteFrame() : nullptr;
 }
 
 void Animate::update(float t) {
-    auto* sprite = dynamic_cast<Sprite*>(_target);
+    Sprite* sprite = _target ? _sprite : nullptr;
     if (!sprite) return;
     const auto& frames = _animation->getFrames();
     const size_t count = frames.size();
@@ -42,9 +42,10 @@ void Animate::update(float t) {
 }
 
 void Animate::stop() {
-    auto* sprite = dynamic_cast<Sprite*>(_target);
+    Sprite* sprite = _target ? _sprite : nullptr;
     if (sprite && _animation->getRestoreOriginalFrame() && _originalFrame)
         sprite->setSpriteFrame(static_cast<SpriteFrame*>(_originalFrame.get()));
+    _sprite = nullptr;
     ActionInterval::stop();
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/actions/Action.h"
+#include "engine/actions/Actions.h"
 #include "engine/base/RefPtr.h"
 
 namespace engine {
@@ -19,11 +19,11 @@ inline bool stepChild(FiniteTimeAction& child, float& childElapsed, float& budge
 }
 
 // Retains a composite's children; false when one of them is missing (its create() failed).
-inline bool retainChildren(const std::vector<FiniteTimeAction*>& actions,
-                           std::vector<RefPtr<FiniteTimeAction>>& children) {
+template <typename Actions>
+bool retainChildren(const Actions& actions, ChildActions& children) {
     for (FiniteTimeAction* action : actions) {
         if (!action) return false;
-        children.emplace_back(action);
+        children.add(action);
     }
     return true;
 }

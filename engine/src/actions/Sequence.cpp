@@ -4,18 +4,20 @@
 
 namespace engine {
 
-Sequence* Sequence::create(std::initializer_list<FiniteTimeAction*> actions) {
-    return create(std::vector<FiniteTimeAction*>(actions));
-}
-
-Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
+template <typename Actions>
+Sequence* Sequence::build(const Actions& actions) {
     auto* sequence = new Sequence();
-    const bool valid = retainChildren(actions, sequence->_actions);
+    ChildActions& children = sequence->_actions;
+    const bool valid = retainChildren(actions, children);
     float duration = 0;
-    for (const auto& action : sequence->_actions) duration += action->getDuration();
+    for (size_t i = 0; i < children.size(); ++i) duration += children[i].action->getDuration();
     sequence->initWithDuration(duration);
     return autoreleased(sequence, valid);
 }
+
+Sequence* Sequence::create(std::initializer_list<FiniteTimeAction*> actions) { return build(actions); }
+
+Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) { return build(actions); }
 
 void Sequence::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -28,7 +30,7 @@ void Sequence::startWithTarget(Node* target) {
 void Sequence::step(float dt) {
     float budget = std::max(dt, 0.0f);
     while (_current < _actions.size()) {
-        FiniteTimeAction& action = *_actions[_current];
+        FiniteTimeAction& action = *_actions[_current].action;
         if (!_currentStarted) {
             action.startWithTarget(_target);
             _currentStarted = true;
@@ -47,21 +49,21 @@ void Sequence::step(float dt) {
 bool Sequence::isDone() const { return _done; }
 
 void Sequence::stop() {
-    if (_currentStarted && _current < _actions.size()) _actions[_current]->stop();
+    if (_currentStarted && _current < _actions.size()) _actions[_current].action->stop();
     _currentStarted = false;
     ActionInterval::stop();
 }
 
 Sequence* Sequence::clone() const {
     std::vector<FiniteTimeAction*> copies;
-    for (const auto& action : _actions) copies.push_back(action->clone());
+    for (size_t i = 0; i < _actions.size(); ++i) copies.push_back(_actions[i].action->clone());
     return Sequence::create(copies);
 }
 
 Sequence* Sequence::reverse() const {
     std::vector<FiniteTimeAction*> reversed;
-    for (auto it = _actions.rbegin(); it != _actions.rend(); ++it) {
-        FiniteTimeAction* action = (*it)->reverse();
+    for (size_t i = _actions.size(); i-- > 0;) {
+        FiniteTimeAction* action = _actions[i].action->reverse();
         if (!action) return nullptr;
         reversed.push_back(action);
     }

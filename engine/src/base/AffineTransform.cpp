@@ -27,15 +27,7 @@ AffineTransform AffineTransform::inverse() const {
     return {d * inv, -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv, (b * tx - a * ty) * inv};
 }
 
-Rect AffineTransform::apply(const Rect& r) const {
-    // Unturned (every tile and most sprites): two x and two y values instead of four corners,
-    // each the very sum the corners would give, since the zero terms add nothing.
-    if (b == 0 && c == 0) {
-        const float x0 = a * r.getMinX() + tx, x1 = a * r.getMaxX() + tx;
-        const float y0 = d * r.getMinY() + ty, y1 = d * r.getMaxY() + ty;
-        const float minX = std::min(x0, x1), minY = std::min(y0, y1);
-        return {minX, minY, std::max(x0, x1) - minX, std::max(y0, y1) - minY};
-    }
+Rect AffineTransform::applyTurned(const Rect& r) const {
     const Vec2 corners[4] = {apply(Vec2(r.getMinX(), r.getMinY())), apply(Vec2(r.getMaxX(), r.getMinY())),
                              apply(Vec2(r.getMinX(), r.getMaxY())), apply(Vec2(r.getMaxX(), r.getMaxY()))};
     float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;

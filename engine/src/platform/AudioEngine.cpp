@@ -56,60 +56,61 @@ void AudioEngine::shutdown() {
 }
 
 void AudioEngine::preloadEffect(const std::string& file) {
-    request("preloadEffect " + file);
+    if (_logRequests) request("preloadEffect " + file);
     impl()->mixer.preloadEffect(file);
 }
 
 void AudioEngine::preloadMusic(const std::string& file) {
-    request("preloadMusic " + file);
+    if (_logRequests) request("preloadMusic " + file);
     impl()->mixer.preloadMusic(file);
 }
 
 int AudioEngine::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
-    request("playEffect " + file + " pitch=" + number(pitch) + " pan=" + number(pan) +
-            " gain=" + number(gain) + (loop ? " loop=1" : ""));
+    if (_logRequests)
+        request("playEffect " + file + " pitch=" + number(pitch) + " pan=" + number(pan) +
+                " gain=" + number(gain) + (loop ? " loop=1" : ""));
     return impl()->mixer.playEffect(file, loop, pitch, pan, gain);
 }
 
 void AudioEngine::stopAllEffects() {
-    request("stopAllEffects");
+    if (_logRequests) request("stopAllEffects");
     impl()->mixer.stopAllEffects();
 }
 
 void AudioEngine::playMusic(const std::string& file, bool loop) {
-    request("playMusic " + file + " loop=" + (loop ? "1" : "0"));
+    if (_logRequests) request("playMusic " + file + " loop=" + (loop ? "1" : "0"));
     _currentMusic = file;
     _musicPaused = false;
     impl()->mixer.playMusic(file, loop, _musicVolume);
 }
 
 void AudioEngine::stopMusic(bool releaseData) {
-    request(releaseData ? "stopMusic release=1" : "stopMusic");
+    if (_logRequests) request(releaseData ? "stopMusic release=1" : "stopMusic");
     impl()->mixer.stopMusic(_currentMusic, releaseData);
     _currentMusic.clear();
     _musicPaused = false;
 }
 
 void AudioEngine::pauseMusic() {
-    request("pauseMusic");
+    if (_logRequests) request("pauseMusic");
     _musicPaused = true;
     impl()->mixer.pauseMusic();
 }
 
 void AudioEngine::resumeMusic() {
-    request("resumeMusic");
+    if (_logRequests) request("resumeMusic");
     _musicPaused = false;
     impl()->mixer.resumeMusic();
 }
 
 void AudioEngine::setMusicVolume(float volume) {
-    request("setMusicVolume " + number(volume));
+    if (_logRequests) request("setMusicVolume " + number(volume));
     _musicVolume = unitVolume(volume);
     impl()->mixer.setMusicVolume(_musicVolume);
 }
 
 void AudioEngine::setEffectsVolume(float volume) {
-    request("setEffectsVolume " + number(volume));
+    if (_logRequests) request("setEffectsVolume " + number(volume));
     impl()->mixer.setEffectsVolume(unitVolume(volume));
 }
 

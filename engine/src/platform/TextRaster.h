@@ -34,4 +34,18 @@ bool textFontAvailable(const std::string& fontFile, int pixelSize);
 
 TextRaster rasteriseText(const TextRasterRequest& request);
 
+// Where a character's picture lies against the pen in a line of text, in pixels: from `left`
+// (at most 0) to `right` (at least the advance), the pen moving on by `advance`.
+struct GlyphMetrics {
+    int left = 0;
+    int right = 0;
+    int advance = 0;
+};
+
+// The metrics of each character (code below 128) of `characters`. False, with nothing filled
+// in, when the font cannot be opened, lacks one of them, or moves any two of them against each
+// other (kerning): a line of them is then not their pictures side by side.
+bool measureGlyphs(const std::string& fontFile, int pixelSize, const std::string& characters,
+                   std::vector<GlyphMetrics>& glyphs);
+
 }  // namespace engine

@@ -81,12 +81,14 @@ void Label::setString(const std::string& text) {
 void Label::setTextColor(const Color4B& color) {
     if (color == _textColor) return;
     _textColor = color;
+    renderGlyphs();
     renderText();
 }
 
 void Label::setFontSize(float size) {
     if (size == _fontSize) return;
     _fontSize = size;
+    renderGlyphs();
     renderText();
 }
 
@@ -111,40 +113,104 @@ void Label::setDimensions(float width, float height) {
     renderText();
 }
 
+// The text's picture in its colour (with the colour's alpha), or null, with the reason logged,
+// when it cannot be drawn.
+RefPtr<Texture> Label::renderPicture(const std::string& text) const {
+    TextRasterRequest request;
+    request.fontFile = _fontFile;
+    request.pixelSize = pixelSizeOf(_fontSize);
+    request.text = text;
+    request.align = lineAlignOf(_hAlignment);
+    request.wrapWidth = static_cast<uint32_t>(std::lround(_dimensions.width));
+    request.r = _textColor.r;
+    request.g = _textColor.g;
+    request.b = _textColor.b;
+    request.maxSide = Texture::MAX_SIDE;
+    TextRaster raster = rasteriseText(request);
+    if (!raster.error.empty()) {
+        log("label", _fontFile + ": cannot render \"" + excerpt(text) + "\" (" + raster.error + ")");
+    } else if (raster.width > Texture::MAX_SIDE || raster.height > Texture::MAX_SIDE) {
+        log("label", _fontFile + ": \"" + excerpt(text) + "\" is too large to draw (" +
+                         std::to_string(raster.width) + "x" + std::to_string(raster.height) + " pixels)");
+    } else if (!raster.pixels.empty()) {
+        applyAlpha(raster.pixels, _textColor.a);
+        return Texture::createFromPixels(raster.width, raster.height, std::move(raster.pixels));
+    }
+    return nullptr;
+}
+
 void Label::renderText() {
     _texture = nullptr;
+    if (placeGlyphs()) {
+        placeText();
+        return;
+    }
+    _textSize = Size::ZERO;
     if (!_text.empty()) {
-        TextRasterRequest request;
-        request.fontFile = _fontFile;
-        request.pixelSize = pixelSizeOf(_fontSize);
-        request.text = _text;
-        request.align = lineAlignOf(_hAlignment);
-        request.wrapWidth = static_cast<uint32_t>(std::lround(_dimensions.width));
-        request.r = _textColor.r;
-        request.g = _textColor.g;
-        request.b = _textColor.b;
-        request.maxSide = Texture::MAX_SIDE;
-        TextRaster raster = rasteriseText(request);
-        if (!raster.error.empty()) {
-            log("label", _fontFile + ": cannot render \"" + excerpt(_text) + "\" (" + raster.error + ")");
-        } else if (raster.width > Texture::MAX_SIDE || raster.height > Texture::MAX_SIDE) {
-            log("label", _fontFile + ": \"" + excerpt(_text) + "\" is too large to draw (" +
-                             std::to_string(raster.width) + "x" + std::to_string(raster.height) + " pixels)");
-        } else if (!raster.pixels.empty()) {
-            applyAlpha(raster.pixels, _textColor.a);
-            _texture = Texture::createFromPixels(raster.width, raster.height, std::move(raster.pixels));
+        _texture = renderPicture(_text);
+        if (_texture) {
+            _textSize = Size(static_cast<float>(_texture->getPixelsWide()),
+                             static_cast<float>(_texture->getPixelsHigh()));
         }
     }
     ++_renderCount;
     placeText();
 }
 
-void Label::placeText() {
-    Size text;
-    if (_texture) {
-        text = Size(static_cast<float>(_texture->getPixelsWide()),
-                    static_cast<float>(_texture->getPixelsHigh()));
+bool Label::setGlyphSet(const std::string& characters) {
+    _glyphSet = characters;
+    renderGlyphs();
+    _placed.reserve(16);
+    renderText();
+    return characters.empty() || !_glyphs.empty();
+}
+
+void Label::renderGlyphs() {
+    _glyphs.clear();
+    _glyphOf.fill(-1);
+    _glyphHeight = 0;
+    std::vector<GlyphMetrics> metrics;
+    if (_glyphSet.empty() || !measureGlyphs(_fontFile, pixelSizeOf(_fontSize), _glyphSet, metrics)) return;
+    for (size_t i = 0; i < _glyphSet.size(); ++i) {
+        Glyph glyph;
+        glyph.picture = renderPicture(std::string(1, _glyphSet[i]));
+        glyph.left = metrics[i].left;
+        glyph.right = metrics[i].right;
+        glyph.advance = metrics[i].advance;
+        if (glyph.picture)
+            _glyphHeight = std::max(_glyphHeight, static_cast<float>(glyph.picture->getPixelsHigh()));
+        _glyphOf[static_cast<unsigned char>(_glyphSet[i])] = static_cast<int8_t>(i);
+        _glyphs.push_back(std::move(glyph));
     }
+}
+
+// The rasteriser puts each glyph's picture where the pen stands plus its left reach and makes the
+// line as wide as the glyphs reach; the pictures of single characters laid out the same way give
+// the very same pixels (a set with kerned pairs has no glyph pictures).
+bool Label::placeGlyphs() {
+    _placed.clear();
+    if (_glyphs.empty() || _text.empty() || _dimensions.width > 0) return false;
+    int pen = 0, low = 0, high = 0;
+    for (char c : _text) {
+        const auto code = static_cast<unsigned char>(c);
+        const int index = code < 128 ? _glyphOf[code] : -1;
+        if (index < 0) {
+            _placed.clear();
+            return false;
+        }
+        const Glyph& glyph = _glyphs[static_cast<size_t>(index)];
+        low = std::min(low, pen + glyph.left);
+        high = std::max(high, pen + glyph.right);
+        _placed.push_back({glyph.picture.get(), static_cast<float>(pen + glyph.left)});
+        pen += glyph.advance;
+    }
+    for (PlacedGlyph& placed : _placed) placed.x -= static_cast<float>(low);
+    _textSize = Size(static_cast<float>(high - low), _glyphHeight);
+    return true;
+}
+
+void Label::placeText() {
+    const Size text = _textSize;
     const Size box(_dimensions.width > 0 ? _dimensions.width : text.width,
                    _dimensions.height > 0 ? _dimensions.height : text.height);
     float x = 0;
@@ -158,6 +224,14 @@ void Label::placeText() {
 }
 
 void Label::draw(Renderer& renderer, const AffineTransform& toWorld) {
+    for (const PlacedGlyph& glyph : _placed) {
+        if (!glyph.picture) continue;
+        const float w = static_cast<float>(glyph.picture->getPixelsWide());
+        const float h = static_cast<float>(glyph.picture->getPixelsHigh());
+        renderer.drawTexture(glyph.picture, Rect(0, 0, w, h),
+                             Rect(_textRect.origin.x + glyph.x, _textRect.origin.y, w, h), toWorld,
+                             Color4B(getDisplayedColor(), getDisplayedOpacity()));
+    }
     if (!_texture) return;
     const Rect source(0, 0, _textRect.size.width, _textRect.size.height);
     renderer.drawTexture(_texture.get(), source, _textRect, toWorld,

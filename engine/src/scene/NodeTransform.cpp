@@ -1,5 +1,7 @@
 #include "engine/scene/Node.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void Node::setPosition(const Vec2& position) { _position = position; }
@@ -68,6 +70,25 @@ Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
     return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
 }
 
-Rect Node::getBoundingBox() const { return getNodeToParentTransform().apply(Rect(Vec2::ZERO, _contentSize)); }
+Rect Node::getBoundingBox() const {
+    if (_rotation != 0 || _hasAdditionalTransform)
+        return getNodeToParentTransform().apply(Rect(Vec2::ZERO, _contentSize));
+    // Unturned, the box is asked for by every object against every tile near it each frame: the
+    // same sums as the transform's, in plain floats, as a transform built in memory and read back
+    // costs more than the arithmetic.
+    const float w = _contentSize.width, h = _contentSize.height;
+    const float ax = _anchorPoint.x * w, ay = _anchorPoint.y * h;
+    const float px = _ignoreAnchorPointForPosition ? _position.x + ax : _position.x;
+    const float py = _ignoreAnchorPointForPosition ? _position.y + ay : _position.y;
+    const float sx = _flippedX ? -_scaleX : _scaleX;
+    const float sy = _flippedY ? -_scaleY : _scaleY;
+    const float zero = 0;
+    const float tx = px - (sx * ax + zero * ay);
+    const float ty = py - (zero * ax + sy * ay);
+    const float x0 = sx * zero + tx, x1 = sx * (zero + w) + tx;
+    const float y0 = sy * zero + ty, y1 = sy * (zero + h) + ty;
+    const float minX = std::min(x0, x1), minY = std::min(y0, y1);
+    return {minX, minY, std::max(x0, x1) - minX, std::max(y0, y1) - minY};
+}
 
 }  // namespace engine

@@ -71,6 +71,25 @@ Sprite* TileMapLayer::getTileAt(const Vec2& cell) const {
     return index < 0 ? nullptr : _sprites[size_t(index)];
 }
 
+TileMapLayer::CellTile TileMapLayer::getCellTileAt(const Vec2& cell) const {
+    return cellTileAt(cellIndex(cell));
+}
+
+TileMapLayer::CellTile TileMapLayer::getCellTileAt(int column, int row) const {
+    const bool inside =
+        column >= 0 && row >= 0 && float(column) < _layerSize.width && float(row) < _layerSize.height;
+    return cellTileAt(inside ? long(row) * long(_layerSize.width) + column : -1);
+}
+
+TileMapLayer::CellTile TileMapLayer::cellTileAt(long index) const {
+    CellTile tile;
+    if (index < 0) return tile;
+    tile.gid = _gids[size_t(index)] & TMX_GID_MASK;
+    if (tile.gid == 0) return tile;
+    if (const Sprite* sprite = _sprites[size_t(index)]) tile.bounds = sprite->getBoundingBox();
+    return tile;
+}
+
 Vec2 TileMapLayer::getPositionAt(const Vec2& cell) const {
     return {std::floor(cell.x) * _tileSize.width,
             (_layerSize.height - 1 - std::floor(cell.y)) * _tileSize.height};

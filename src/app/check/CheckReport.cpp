@@ -13,6 +13,7 @@ void CheckReport::contentIssue(IssueSeverityEnum severity, const std::string& fi
 
 void CheckReport::print(std::ostream& out, const std::string& root) const {
     for (const std::string& line : ordered) out << line << '\n';
+    for (const std::string& line : notes) out << line << '\n';
     out << "checked " << root << ": " << errors << (errors == 1 ? " error, " : " errors, ") << warnings
         << (warnings == 1 ? " warning" : " warnings") << '\n';
 }

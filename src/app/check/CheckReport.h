@@ -21,12 +21,16 @@ public:
         contentIssue(IssueSeverityEnum::Warning, file, where, what);
     }
 
+    // A line of what the check measured (a level's secrets), printed before the summary.
+    void note(const std::string& line) { notes.push_back(line); }
+
     int errorCount() const { return errors; }
-    // Every line, then "checked ROOT: N errors, M warnings".
+    // Every problem, then the notes, then "checked ROOT: N errors, M warnings".
     void print(std::ostream& out, const std::string& root) const;
 
 private:
     std::vector<std::string> ordered;
+    std::vector<std::string> notes;
     std::set<std::string> seen;
     int errors = 0;
     int warnings = 0;

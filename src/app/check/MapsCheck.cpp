@@ -29,9 +29,10 @@ std::string objectWithId(const std::string& group, const engine::ValueMap& objec
     return group + "/object id " + engine::valueAsString(object, "id");
 }
 
-void checkGameObjects(CheckContext& context, const std::string& file,
-                      const engine::TileMapObjectGroup& group) {
-    int players = 0;
+// Returns how many of the objects are marked secret.
+int checkGameObjects(CheckContext& context, const std::string& file,
+                     const engine::TileMapObjectGroup& group) {
+    int players = 0, secrets = 0;
     const std::vector<engine::ValueMap>& objects = group.getObjects();
     for (size_t i = 0; i < objects.size(); ++i) {
         const std::string name = objectCharacter(objects[i]);
@@ -46,13 +47,16 @@ void checkGameObjects(CheckContext& context, const std::string& file,
                                    "\"" + name + "\" is no character of json/characters/; it is ignored");
             continue;
         }
-        for (const std::string& problem : readPlacement(objects[i], name).problems)
+        const PlacementReading reading = readPlacement(objects[i], name);
+        for (const std::string& problem : reading.problems)
             context.report.warning(file, objectWithId("gameObjects", objects[i]), problem);
+        if (reading.placement.secret) ++secrets;
     }
     if (players != 1) {
         context.report.error(file, "gameObjects",
                              std::to_string(players) + " \"player\" objects; exactly one is needed");
     }
+    return secrets;
 }
 
 // Hints and interactions read nothing but their place and name.
@@ -91,16 +95,17 @@ void checkInteractions(CheckContext& context, const std::string& file, const eng
     }
 }
 
-void checkMap(CheckContext& context, const std::string& file) {
+// Returns the map's secrets, -1 when it does not load.
+int checkMap(CheckContext& context, const std::string& file) {
     if (!context.fileExists(file)) {
         context.report.error(file, "", "level map not found");
-        return;
+        return -1;
     }
     std::string mapError;
     engine::RefPtr<engine::TileMap> map(engine::TileMap::create(file, &mapError));
     if (!map) {
         context.report.error(file, "", "the map does not load: " + mapError);
-        return;
+        return -1;
     }
     const Constants& names = Constants::getInstance();
     const engine::TileMapLayer* solid = map->getLayer(names.tileLayerName);
@@ -109,25 +114,39 @@ void checkMap(CheckContext& context, const std::string& file) {
         context.report.error(file, "", "no tile layer \"" + names.hazardLayerName + "\"");
     }
     const engine::TileMapObjectGroup* objects = map->getObjectGroup(names.gameObjectsName);
+    int secrets = 0;
     if (objects == nullptr) {
         context.report.error(file, "", "no object group \"" + names.gameObjectsName + "\"");
     } else {
-        checkGameObjects(context, file, *objects);
+        secrets = checkGameObjects(context, file, *objects);
     }
     if (solid != nullptr) checkInteractions(context, file, *map, *solid);
     checkUnreadProperties(context, file, *map, names.infoObjectsName, {"key"});
     checkUnreadProperties(context, file, *map, names.interactionObjectsName);
+    return secrets;
 }
 
 }  // namespace
 
 void checkMaps(CheckContext& context) {
     GameConfig& config = GameConfig::getInstance();
+    bool firstFolder = true;
     for (const SpriteResolutionConfig& folder : config.getSpriteResolutions()) {
+        int worldNumber = 0;
         for (const auto& [index, world] : config.getWorldOverview()) {
+            ++worldNumber;
+            int levelNumber = 0;
             for (const LevelConfig& level : world.levels) {
-                if (!level.tilemap.empty()) checkMap(context, "img/" + folder.name + "/" + level.tilemap);
+                ++levelNumber;
+                if (level.tilemap.empty()) continue;
+                const int secrets = checkMap(context, "img/" + folder.name + "/" + level.tilemap);
+                // Every folder holds the same level; its secrets are told once.
+                if (firstFolder && secrets >= 0)
+                    context.report.note("level " + std::to_string(worldNumber) + "-" +
+                                        std::to_string(levelNumber) + " \"" + level.name + "\": " +
+                                        std::to_string(secrets) + (secrets == 1 ? " secret" : " secrets"));
             }
         }
+        firstFolder = false;
     }
 }

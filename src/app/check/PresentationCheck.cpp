@@ -9,6 +9,7 @@
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/scene/TileMap.h"
 #include "level/BootLoading.h"
+#include "level/Weather.h"
 
 namespace {
 
@@ -64,12 +65,23 @@ void checkParallaxRatios(CheckContext& context, const WorldConfig& world) {
                              std::to_string(ratios) + "); the images without a ratio are not shown");
 }
 
+bool isWeather(const std::string& particle) {
+    return particle.empty() || particle == "none" || particle == "snow" || particle == "rain" ||
+           Weather::isKind(particle);
+}
+
+void warnOfWeather(CheckContext& context, const std::string& where, const std::string& particle) {
+    context.report.warning(
+        WORLDS_FILE, where,
+        "\"" + particle + "\" is no weather (snow, rain, embers, wind, drizzle, ash or none); none shows");
+}
+
 void checkParticles(CheckContext& context, const WorldConfig& world) {
+    if (!isWeather(world.particle)) warnOfWeather(context, world.name + "/particle", world.particle);
     for (const LevelConfig& level : world.levels) {
-        if (level.particle.empty() || level.particle == "snow" || level.particle == "rain") continue;
-        context.report.warning(
-            WORLDS_FILE, world.name + "/levels/" + level.name + "/particle",
-            "\"" + level.particle + "\" is neither \"snow\" nor \"rain\"; no weather shows");
+        // A level that only inherits its world's weather is told of once, at the world.
+        if (isWeather(level.particle) || level.particle == world.particle) continue;
+        warnOfWeather(context, world.name + "/levels/" + level.name + "/particle", level.particle);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "AllocationCount.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -184,6 +185,53 @@ TEST_F(ActionManagerTest, UserDefinedIntervalActionGetsProgressInsideComposites)
     ASSERT_EQ(seen.size(), 8u) << "an inner action starting on a frame boundary sees t = 0 there";
     const std::vector<float> expected = {0, 1.0f / 3, 2.0f / 3, 1, 0, 1.0f / 3, 2.0f / 3, 1};
     for (size_t i = 0; i < seen.size(); ++i) EXPECT_NEAR(seen[i], expected[i], 1e-3f) << "call " << i;
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
+// What a jump, a hit or a coin makes: composites of a few actions, run on nodes that get actions
+// now and then.
+TEST_F(ActionManagerTest, EffectsComingAndGoingAllocateNothingOnceTheirMemoryHasGrown) {
+    std::vector<Node*> nodes;
+    for (int i = 0; i < 3; ++i) {
+        nodes.push_back(Node::create());
+        scene->addChild(nodes.back());
+    }
+    int ended = 0;
+    const auto effects = [&] {
+        for (Node* node : nodes) {
+            node->setScale(1);
+            node->runAction(Sequence::create(
+                {ScaleTo::create(0.05f, 2), ScaleTo::create(0.05f, 1), CallFunc::create([&] { ++ended; })}));
+            node->runAction(Spawn::create({FadeOut::create(0.05f), MoveBy::create(0.05f, Vec2(1, 0))}));
+        }
+        step(12);
+    };
+    effects();
+    effects();
+    leapling::startCountingAllocations();
+    effects();
+    EXPECT_EQ(leapling::stopCountingAllocations(), 0u);
+    EXPECT_EQ(ended, 9);
+    for (Node* node : nodes) {
+        EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+        EXPECT_EQ(node->getScale(), 1);
+    }
+}
+
+// Children beyond those a composite holds inside itself.
+TEST_F(ActionManagerTest, LongSequencesAndSpawnsRunEveryChild) {
+    Node* node = Node::create();
+    scene->addChild(node);
+    std::vector<FiniteTimeAction*> steps, together;
+    for (int i = 0; i < 9; ++i) {
+        steps.push_back(MoveBy::create(0.05f, Vec2(1, 0)));
+        together.push_back(MoveBy::create(0.05f * float(i + 1), Vec2(0, 1)));
+    }
+    node->runAction(Sequence::create(steps));
+    node->runAction(Spawn::create(together));
+    step(60);
+    EXPECT_NEAR(node->getPositionX(), 9, 1e-3f);
+    EXPECT_NEAR(node->getPositionY(), 9, 1e-3f);
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 }
 

@@ -2,7 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "AllocationCount.h"
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Label.h"
@@ -159,6 +162,82 @@ TEST_F(LabelTest, TransparentTextColourDrawsNothing) {
     scene->addChild(label);
     const auto [first, last] = inkColumns(label, [](Color4B c) { return c.r > 0 || c.g > 0 || c.b > 0; });
     EXPECT_EQ(first, -1);
+}
+
+// Every pixel of the screen with only that label on it.
+std::vector<uint32_t> screenWith(engine::Scene* scene, Label* label) {
+    scene->removeAllChildren();
+    label->setAnchorPoint(engine::Vec2::ZERO);
+    label->setPosition(7, 11);
+    scene->addChild(label);
+    auto renderer = engine::Renderer::createOffscreen(320, 240);
+    renderer->beginFrame(Color4B(30, 60, 90, 255));
+    engine::Director::getInstance().drawScene(*renderer);
+    renderer->endFrame();
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < 240; ++y) {
+        for (int x = 0; x < 320; ++x) {
+            const Color4B c = renderer->readPixel(x, y);
+            pixels.push_back(uint32_t(c.r) << 24 | uint32_t(c.g) << 16 | uint32_t(c.b) << 8 | c.a);
+        }
+    }
+    return pixels;
+}
+
+TEST_F(LabelTest, TextFromGlyphPicturesLooksExactlyAsRendered) {
+    struct Case {
+        std::string font;
+        float size;
+        std::string text;
+    } cases[] = {
+        {FONT, 20, "00:00"},
+        {FONT, 20, "12:34"},
+        {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", 32, "59:59"},
+        {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", 32, "07:41"},
+        {FONT, 9, "1/10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.font + " " + c.text);
+        Label* rendered = Label::createWithTTF(c.text, c.font, c.size);
+        Label* glyphs = Label::createWithTTF("", c.font, c.size);
+        ASSERT_NE(rendered, nullptr);
+        ASSERT_NE(glyphs, nullptr);
+        rendered->setTextColor(Color4B(250, 200, 20, 200));
+        glyphs->setTextColor(Color4B(250, 200, 20, 200));
+        ASSERT_TRUE(glyphs->setGlyphSet("0123456789:/ "));
+        glyphs->setString(c.text);
+        EXPECT_EQ(glyphs->getContentSize(), rendered->getContentSize());
+        EXPECT_EQ(screenWith(scene, glyphs), screenWith(scene, rendered));
+    }
+}
+
+TEST_F(LabelTest, GlyphTextChangesWithoutRenderingOrAllocating) {
+    Label* clock = Label::createWithTTF("", FONT, 20);
+    ASSERT_NE(clock, nullptr);
+    ASSERT_TRUE(clock->setGlyphSet("0123456789:"));
+    clock->setString("00:00");
+    const int renders = clock->getRenderCount();
+    leapling::startCountingAllocations();
+    for (const char* text : {"00:01", "00:02", "09:59", "10:00"}) clock->setString(text);
+    EXPECT_EQ(leapling::stopCountingAllocations(), 0u);
+    EXPECT_EQ(clock->getRenderCount(), renders);
+    // Anything else is rendered as before.
+    int more = 0;
+    for (const char* text : {"paused", "00:00\n00:01"}) {
+        clock->setString(text);
+        EXPECT_EQ(clock->getRenderCount(), renders + ++more) << text;
+        EXPECT_GT(clock->getContentSize().width, 0) << text;
+        clock->setString("00:00");
+        EXPECT_EQ(clock->getRenderCount(), renders + more);
+    }
+    // Sets that cannot be laid out glyph by glyph are refused, and the label renders its text.
+    EXPECT_FALSE(clock->setGlyphSet("0\xc3")) << "not one character per byte";
+    Label* kerned = Label::createWithTTF("AVATAR", "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf", 24);
+    ASSERT_NE(kerned, nullptr);
+    EXPECT_FALSE(kerned->setGlyphSet("AVTR"));
+    const int kernedRenders = kerned->getRenderCount();
+    kerned->setString("AVATAR TRAVAT");
+    EXPECT_EQ(kerned->getRenderCount(), kernedRenders + 1);
 }
 
 }  // namespace

@@ -43,16 +43,21 @@ TEST(Constants, TileUnitFollowsTheChosenFolder) {
         const char* folder;
         float width;
         int unit;
+        float scale = 1;
     };
     const Case cases[] = {
-        {"small", 569, 32},     // 16:9 at 320 points high
-        {"large", 2275, 128},   // 16:9 at 1280 points high
-        {"unlisted", 569, 64},  // a folder the configuration does not know: the visible width
+        {"small", 569, 32},       // 16:9 at 320 points high
+        {"large", 2275, 128},     // 16:9 at 1280 points high
+        {"large", 2275, 64, 2},   // the same folder at a new content scale
+        {"unlisted", 569, 64},    // a folder the configuration does not know: the visible width
+        {"unlisted", 1000, 128},  // ... which follows the window
         {"", 961, 128},
     };
     for (const Case& c : cases) {
-        Constants::getInstance().setTileSizeIdentifier(c.folder);
-        visibleWidth(c.width);
+        // Set only when it changes, so that a unit kept for the folder meets the next case.
+        if (Constants::getInstance().getTileSizeIdentifier() != c.folder)
+            Constants::getInstance().setTileSizeIdentifier(c.folder);
+        visibleWidth(c.width, c.scale);
         EXPECT_EQ(Constants::getOffset(), c.unit) << c.folder << " at " << c.width << " points";
     }
 }

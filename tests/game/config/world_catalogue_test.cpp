@@ -40,6 +40,17 @@ TEST(WorldCatalogue, WorldsAndLevelsAreNumberedByFilePosition) {
     EXPECT_TRUE(first.tilemap.empty());
 }
 
+TEST(WorldCatalogue, AWorldsWeatherFallsOnItsLevelsThatNameNone) {
+    GameConfig& config = catalogue("config/worlds");
+    const WorldConfig third = config.getWorldConfig(2);
+    EXPECT_EQ(third.particle, "embers");
+    std::vector<std::string> weather;
+    for (const LevelConfig& level : third.levels) weather.push_back(level.particle);
+    EXPECT_EQ(weather, (std::vector<std::string>{"embers", "wind", "none"}));
+    // Without a world's weather a level keeps its own or none.
+    EXPECT_EQ(config.getWorldConfig(0).levels[1].particle, "");
+}
+
 TEST(WorldCatalogue, WorldRecordsAndAccessors) {
     GameConfig& config = catalogue("config/worlds");
     EXPECT_EQ(config.getSpriteSheets(0), std::vector<std::string>{"z.plist"});

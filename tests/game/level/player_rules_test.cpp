@@ -237,11 +237,11 @@ TEST_F(PlayerRulesTest, AnExplosionShowsOnlyWithinOneScreenOfThePlayer) {
     step(5);
     GameObject* near = place("walker", 300, 32);
     GameObject* far = place("walker", 900, 32);
-    const size_t before = scene->getGameObjectVector().size();
+    const size_t before = scene->getGameLayer()->getChildrenCount();
     scene->explodeGameObject(far);
-    EXPECT_EQ(scene->getGameObjectVector().size(), before);
+    EXPECT_EQ(scene->getGameLayer()->getChildrenCount(), before);
     scene->explodeGameObject(near);
-    EXPECT_EQ(scene->getGameObjectVector().size(), before + 1);  // the crash cloud
+    EXPECT_EQ(scene->getGameLayer()->getChildrenCount(), before + 1);  // the crash cloud
 }
 
 TEST_F(PlayerRulesTest, AnObjectDestroyedAtTheBottomLeavesAtOnce) {

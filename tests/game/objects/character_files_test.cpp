@@ -2,10 +2,12 @@
 #include <algorithm>
 
 #include "config/GameConfig.h"
+#include "engine/actions/Actions.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/base/RefPtr.h"
 #include "game/config/IssueCollector.h"
 #include "game/level/LevelHarness.h"
+#include "objects/AnimationHelper.h"
 #include "objects/Block.h"
 #include "objects/Bullet.h"
 #include "objects/Enemy.h"
@@ -44,6 +46,24 @@ TEST_F(CharacterFilesTest, EntriesThatCannotBeBuiltAreSkippedWithAReason) {
         EXPECT_TRUE(reported("json/characters/enemy.json", name)) << name;
     }
     EXPECT_TRUE(reported("phantom", "nowhere.png"));
+}
+
+TEST_F(CharacterFilesTest, FrameSecondsThatAreNoPositiveNumberKeepTheDefault) {
+    write("enemy", R"({ "slow": { "frame_seconds": { "idle_right": 0.5, "walk_left": 0, "walk_right": "fast" },
+                                  "animations": { "idle_right": ["walker.png"], "walk_left": ["walker.png"],
+                                                  "walk_right": ["walker.png"] } } })");
+    useWrittenFiles();
+    GameConfig::getInstance().parseEnemyJSON();
+    ASSERT_TRUE(Prototypes::getInstance().isEnemyType("slow"));
+    auto seconds = [](const std::string& name) {
+        auto* loop = dynamic_cast<engine::RepeatForever*>(AnimationHelper::getActionForTag(name));
+        return loop != nullptr ? loop->getInnerAction()->getDuration() : -1.0f;
+    };
+    EXPECT_FLOAT_EQ(seconds("slow_idle_right"), 0.5f);
+    EXPECT_FLOAT_EQ(seconds("slow_walk_left"), AnimationHelper::defaultFrameSeconds);
+    EXPECT_FLOAT_EQ(seconds("slow_walk_right"), AnimationHelper::defaultFrameSeconds);
+    EXPECT_TRUE(reported("frame_seconds/walk_left", "positive"));
+    EXPECT_TRUE(reported("frame_seconds/walk_right", "number"));
 }
 
 TEST_F(CharacterFilesTest, MissingKeysTakeTheirDefaults) {

@@ -1,12 +1,16 @@
 // The popups over a running level: pause with its switches and keys, the card, the revive offer
 // and the end of the level, on the shipped content.
+#include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "config/Constants.h"
 #include "config/GameConfig.h"
+#include "config/Languages.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
 #include "game/scenes/MenuHarness.h"
 #include "level/GameScene.h"
@@ -151,6 +155,31 @@ TEST_F(PopupTest, TheCardHoldsTheLevelForFourSecondsAndSoundsOnce) {
     EXPECT_GT(level->getElapsedTime(), 0);
     EXPECT_EQ(popup<LevelInfoPopup>(), nullptr);
     EXPECT_EQ(audioRequests("playEffect audio/start.mp3"), 1);
+}
+
+// Every place that names the world and the level reads them in the player's language.
+TEST_F(PopupTest, TheCardPauseAndEndNameTheWorldAndLevelInThePlayersLanguage) {
+    switchLanguage("de");
+    const auto shows = [](engine::Node* root, const std::string& text) {
+        std::vector<engine::Label*> labels;
+        collect(root, labels);
+        return std::any_of(labels.begin(), labels.end(),
+                           [&](const engine::Label* label) { return label->getString() == text; });
+    };
+    run(GameScene::createScene(0, 0));
+    EXPECT_TRUE(shows(popup<LevelInfoPopup>(), "Wiesenhügel"));
+    EXPECT_TRUE(shows(popup<LevelInfoPopup>(), "Erste Schritte"));
+    GameScene* level = playLevel(0, 0);
+    ASSERT_NE(level, nullptr);
+    level->menuPauseCallback(nullptr);
+    EXPECT_TRUE(shows(popup<PausePopup>(), "Wiesenhügel - Erste Schritte"));
+    level = playLevel(0, 0);
+    level->gameOverCallback(true);
+    EXPECT_TRUE(shows(popup<GameOverPopup>(), "Wiesenhügel - Erste Schritte"));
+    run(MainScene::createScene(LEVEL_SELECT, 1));
+    step(12);
+    EXPECT_TRUE(shows(MainScene::getRunningMainScene()->getLevelSelectView(), "Frostgipfel"));
+    switchLanguage("en");
 }
 
 TEST_F(PopupTest, ALevelStartedElsewhereIsNotStartedAgainByItsCard) {

@@ -2,8 +2,8 @@
 
 #include "app/GameApplication.h"
 #include "app/ResolutionChoice.h"
-#include "config/GameConfig.h"
 #include "config/Constants.h"
+#include "config/GameConfig.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/base/Ref.h"
@@ -44,7 +44,9 @@ void MenuHarness::setUpWindow(const engine::Size& window) {
     director.reset();
     director.setFrameSize(window);
     engine::FileUtils& files = engine::FileUtils::getInstance();
-    files.setSearchPaths({LEAPLING_RESOURCES});
+    std::vector<std::string> paths = searchPathsBefore();
+    paths.push_back(LEAPLING_RESOURCES);
+    files.setSearchPaths(paths);
     GameConfig& config = GameConfig::getInstance();
     const ResolutionChoice choice =
         chooseResolution(config.getSpriteResolutions(), config.getDeviceOrientation(), window);

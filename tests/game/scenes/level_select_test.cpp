@@ -3,6 +3,7 @@
 #include "config/Constants.h"
 #include "config/GameConfig.h"
 #include "engine/assets/SpriteFrameCache.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
@@ -170,6 +171,68 @@ TEST_F(ManyWorldsTest, TilesThatDoNotFitGoOnFurtherScreensTurnedByTheArrows) {
         EXPECT_EQ(view->getScreen(), view->getScreenCount() - 1);
         press(engine::KeyCode::KEY_LEFT_ARROW);  // the keys turn back as the arrows do
         EXPECT_EQ(view->getScreen(), view->getScreenCount() - 2);
+    }
+}
+
+TEST_F(ManyWorldsTest, TheArrowKeysWalkEveryTileAcrossTheScreensAndBack) {
+    for (int level = 1; level < 30; ++level) Gamedata::getInstance().unlockLevel(0, level, 1);
+    for (int world = 1; world < 20; ++world) Gamedata::getInstance().unlockWorld(world, 1);
+    for (const int page : {LevelSelectView::_worldViewId, 0}) {
+        SCOPED_TRACE(page);
+        LevelSelectView* view = open(page);
+        view->setKeyboardEnabled(true);
+        ASSERT_GT(view->getScreenCount(), 1);
+        const int count = page == 0 ? 30 : 20;
+        std::vector<int> walked;
+        std::vector<int> expected;
+        for (int i = 0; i < count; ++i) {
+            walked.push_back(view->getMenu()->getKeyboardSelection()->getTag());
+            expected.push_back(i);
+            press(engine::KeyCode::KEY_RIGHT_ARROW);
+        }
+        // Past the last tile of the last screen the choice wraps round to that screen's first.
+        EXPECT_EQ(walked, expected);
+        view->turnScreen(1 - view->getScreen());  // the second screen, its first tile chosen
+        const int first = view->getMenu()->getKeyboardSelection()->getTag();
+        ASSERT_GT(first, 0);
+        press(engine::KeyCode::KEY_LEFT_ARROW);
+        EXPECT_EQ(view->getScreen(), 0);
+        EXPECT_EQ(view->getMenu()->getKeyboardSelection()->getTag(), first - 1);
+        press(engine::KeyCode::KEY_ENTER);
+        step(12);
+        if (page == 0) {
+            EXPECT_EQ(runningSceneName(), "level");
+        } else {
+            EXPECT_EQ(view->getPage(), first - 1);
+        }
+    }
+}
+
+TEST_F(ManyWorldsTest, ASidewaysSwipeOverThePageTurnsItsScreens) {
+    LevelSelectView* view = open(LevelSelectView::_worldViewId);
+    ASSERT_EQ(view->getScreenCount(), 2);
+    const engine::Size visible = engine::Director::getInstance().getVisibleSize();
+    const float unit = static_cast<float>(Constants::getOffset());
+    // Along the strip under the tiles, clear of them and of the back arrow.
+    const float y = 0.6f * unit;
+    const struct {
+        float fromX, toX, toY;
+        int screen;  // shown after the swipe
+    } swipes[] = {
+        {0.8f, 0.2f, y, 1},             // right to left: the next screen
+        {0.8f, 0.2f, y, 1},             // past the last: nothing
+        {0.3f, 0.7f, y, 0},             // left to right: back
+        {0.8f, 0.73f, y, 0},            // too short for a swipe
+        {0.8f, 0.6f, y + 4 * unit, 0},  // more up than sideways: no swipe
+    };
+    for (const auto& swipe : swipes) {
+        const engine::Vec2 from(swipe.fromX * visible.width, y);
+        const engine::Vec2 to(swipe.toX * visible.width, swipe.toY);
+        engine::EventDispatcher& dispatcher = engine::EventDispatcher::getInstance();
+        dispatcher.dispatchTouchesBegan({{1, from}});
+        dispatcher.dispatchTouchesMoved({{1, (from + to) / 2}});
+        dispatcher.dispatchTouchesEnded({{1, to}});
+        EXPECT_EQ(view->getScreen(), swipe.screen) << swipe.fromX << " -> " << swipe.toX;
     }
 }
 

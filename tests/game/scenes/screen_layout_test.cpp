@@ -1,11 +1,13 @@
 // What a player sees on the smallest screen: nothing overlaps, nothing is too small to read.
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "config/GameConfig.h"
 #include "config/Languages.h"
 #include "config/Localization.h"
+#include "config/ShownNames.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
@@ -107,6 +109,7 @@ TEST_F(ScreenLayoutTest, AHintStandsOnAPanelThatHoldsItsText) {
     EXPECT_LT(panel.getMinY(), text.getMinY());
     EXPECT_GT(panel.getMaxY(), text.getMaxY());
     EXPECT_EQ(hint->getTextColor(), engine::Color4B(255, 255, 255, 255));
+    EXPECT_GE(hint->getFontSize(), 12);  // read on the smallest screen, as the clock is
 }
 
 TEST_F(ScreenLayoutTest, TheLastWinsWrappedTextIsCentred) {
@@ -296,6 +299,51 @@ TEST_P(SettingsLanguagesTest, NoLabelRunsIntoItsControlsInAnyLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, SettingsLanguagesTest,
+                         ::testing::Values(engine::Size(480, 320), engine::Size(600, 1000)),
+                         [](const ::testing::TestParamInfo<engine::Size>& info) {
+                             return std::to_string(static_cast<int>(info.param.width)) + "x" +
+                                    std::to_string(static_cast<int>(info.param.height));
+                         });
+
+// The world and level names in every language, in the smallest and the narrowest window: the
+// world overview and the level that names its world and itself longest, on its card and in its
+// pause.
+class NamesLanguagesTest : public ScreenShapesTest {};
+
+TEST_P(NamesLanguagesTest, TheLongestNamesFitInEveryLanguage) {
+    GameConfig& config = GameConfig::getInstance();
+    for (const LanguageEntry& language : shippedLanguages()) {
+        switchLanguage(language.code);
+        SCOPED_TRACE(language.code);
+        openMenu(LEVEL_SELECT);
+        expectLaidOut("world overview");
+        int world = 0;
+        int level = 0;
+        size_t longest = 0;
+        for (int w = 0; w < config.getWorldCount(); ++w) {
+            for (int l = 0; l < config.getLevelCountForWorld(w); ++l) {
+                const size_t length = shownWorldName(w).size() + shownLevelName(w, l).size();
+                if (length > longest) std::tie(longest, world, level) = std::tie(length, w, l);
+            }
+        }
+        run(GameScene::createScene(world, level));
+        step(90);  // the card has come down
+        expectLaidOut("card of " + shownLevelName(world, level),
+                      GameScene::getRunningLevel()->getGameLayer());
+        std::vector<engine::Label*> labels;
+        collect(GameScene::getRunningLevel(), labels);
+        EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](const engine::Label* label) {
+            return label->getString() == shownLevelName(world, level) && shownOnScreen(label);
+        }));
+        GameScene* scene = openLevel(world, level);
+        ASSERT_NE(scene, nullptr);
+        scene->menuPauseCallback(nullptr);
+        expectLaidOut("pause of " + shownLevelName(world, level), scene->getGameLayer());
+    }
+    switchLanguage("en");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, NamesLanguagesTest,
                          ::testing::Values(engine::Size(480, 320), engine::Size(600, 1000)),
                          [](const ::testing::TestParamInfo<engine::Size>& info) {
                              return std::to_string(static_cast<int>(info.param.width)) + "x" +

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -22,6 +24,11 @@ public:
     virtual void update(float t) { (void)t; }
     // A fresh copy that has not run (actions can be reused through clones).
     virtual Action* clone() const = 0;
+
+    // Actions come and go with every jump, hit and change of animation: their memory is taken
+    // from lists of freed blocks by size, so that once those have grown no action allocates.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size) noexcept;
 
     Node* getTarget() const { return _target; }
     int getTag() const { return _tag; }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/base/RefPtr.h"
@@ -10,6 +9,15 @@ namespace engine {
 
 class Action;
 class Node;
+
+// What the manager keeps for one node while it has actions; the node points to it, so that
+// finding a node's actions is one read, not a look-up.
+struct ActionTarget {
+    RefPtr<Node> node;  // a node with running actions stays alive until they are removed
+    std::vector<RefPtr<Action>> actions;  // null marks a removed action until compaction
+    size_t live = 0;                       // non-null entries of `actions`
+    bool paused = false;
+};
 
 // Runs the actions of every node: targets in the order they got their first action, each
 // target's actions in the order they were started. Actions finishing, being started or stopped,
@@ -36,13 +44,8 @@ public:
 
 private:
     ActionManager() = default;
-    struct Target {
-        RefPtr<Node> node;  // a node with running actions stays alive until they are removed
-        std::vector<RefPtr<Action>> actions;  // null marks a removed action until compaction
-        size_t live = 0;                       // non-null entries of `actions`
-        bool paused = false;
-    };
-    Target* find(const Node* node) const;
+    using Target = ActionTarget;
+    static Target* find(const Node* node);
     void removeAt(Target& target, size_t index);
     void stepTarget(Target& target, float dt);
     // Drops removed actions and targets without actions; deferred so that removing the actions
@@ -51,7 +54,10 @@ private:
 
     // Targets in the order of their first action; each target's actions in start order.
     std::vector<std::unique_ptr<Target>> _targets;
-    std::unordered_map<const Node*, Target*> _byNode;
+    // Entries of nodes whose actions all ended, kept with their lists' capacity for the next
+    // node, so that actions coming and going allocate nothing once these have grown.
+    std::vector<std::unique_ptr<Target>> _spare;
+    std::vector<std::unique_ptr<Target>> _emptied;
     bool _updating = false;
     bool _needsCompaction = false;
 };

@@ -12,6 +12,7 @@
 namespace engine {
 
 class Animation;
+class Sprite;
 
 // Every create() returns an autoreleased action (null for invalid arguments).
 
@@ -184,6 +185,34 @@ public:
 };
 
 // Runs its actions one after another; zero-duration steps run in the same frame.
+// The children of a sequence or spawn: the first six are held inside the action itself, so the
+// short composites made for every jump and hit allocate no list of their own.
+class ChildActions {
+public:
+    struct Child {
+        RefPtr<FiniteTimeAction> action;
+        bool stopped = false;  // a spawn's child that has finished
+    };
+    void add(FiniteTimeAction* action) {
+        if (_count < INSIDE) {
+            _inside[_count].action = action;
+        } else {
+            _more.push_back({action, false});
+        }
+        ++_count;
+    }
+    size_t size() const { return _count; }
+    bool empty() const { return _count == 0; }
+    Child& operator[](size_t i) { return i < INSIDE ? _inside[i] : _more[i - INSIDE]; }
+    const Child& operator[](size_t i) const { return i < INSIDE ? _inside[i] : _more[i - INSIDE]; }
+
+private:
+    static constexpr size_t INSIDE = 6;
+    Child _inside[INSIDE];
+    std::vector<Child> _more;
+    size_t _count = 0;
+};
+
 class Sequence : public ActionInterval {
 public:
     static Sequence* create(std::initializer_list<FiniteTimeAction*> actions);
@@ -195,11 +224,15 @@ public:
     Sequence* clone() const override;
     Sequence* reverse() const override;
 protected:
-    std::vector<RefPtr<FiniteTimeAction>> _actions;
+    ChildActions _actions;
     size_t _current = 0;
     bool _currentStarted = false;
     float _currentElapsed = 0;
     bool _done = false;
+
+private:
+    template <typename Actions>
+    static Sequence* build(const Actions& actions);
 };
 
 // Runs its actions together; done when the longest one is.
@@ -213,8 +246,11 @@ public:
     void stop() override;
     Spawn* clone() const override;
 protected:
-    std::vector<RefPtr<FiniteTimeAction>> _actions;
-    std::vector<bool> _stopped;  // children already finished and stopped
+    ChildActions _actions;
+
+private:
+    template <typename Actions>
+    static Spawn* build(const Actions& actions);
 };
 
 class Repeat : public ActionInterval {
@@ -281,6 +317,7 @@ protected:
     RefPtr<Animation> _animation;
     int _lastFrame = -1;
     RefPtr<Ref> _originalFrame;  // a SpriteFrame
+    Sprite* _sprite = nullptr;   // the target as a sprite, found once at the start
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/base/Geometry.h"
 
 namespace engine {
@@ -18,8 +20,20 @@ struct AffineTransform {
     // (this * other) applies other first, then this.
     AffineTransform operator*(const AffineTransform& other) const;
     AffineTransform inverse() const;
-    Rect apply(const Rect& r) const;  // bounding box of the transformed rectangle
+    // Bounding box of the transformed rectangle. Inline for the unturned case (every tile and
+    // most sprites): two x and two y values instead of four corners, each the very sum the
+    // corners would give, since the zero terms add nothing.
+    Rect apply(const Rect& r) const {
+        if (b != 0 || c != 0) return applyTurned(r);
+        const float x0 = a * r.getMinX() + tx, x1 = a * r.getMaxX() + tx;
+        const float y0 = d * r.getMinY() + ty, y1 = d * r.getMaxY() + ty;
+        const float minX = std::min(x0, x1), minY = std::min(y0, y1);
+        return {minX, minY, std::max(x0, x1) - minX, std::max(y0, y1) - minY};
+    }
     bool operator==(const AffineTransform&) const = default;
+
+private:
+    Rect applyTurned(const Rect& r) const;
 };
 
 }  // namespace engine

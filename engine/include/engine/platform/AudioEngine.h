@@ -43,6 +43,9 @@ public:
     // Numbers are written in their shortest form. Only the newest few thousand lines are kept.
     const std::vector<std::string>& getRequestLog() const { return _requests; }
     void clearRequestLog() { _requests.clear(); }
+    // The log is kept unless turned off; the game's own program turns it off, since writing a
+    // line for every sound would allocate while a level runs.
+    void setRequestLogging(bool on) { _logRequests = on; }
 
 private:
     AudioEngine() = default;
@@ -50,6 +53,7 @@ private:
     static Impl* impl();
     void request(std::string line);
     std::vector<std::string> _requests;
+    bool _logRequests = true;
     std::string _currentMusic;
     float _musicVolume = 1;
     bool _musicPaused = false;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Sprite.h"
@@ -38,6 +41,12 @@ public:
     void setDimensions(float width, float height);
     void setMaxLineWidth(float width) { setDimensions(width, 0); }
     const Size& getDimensions() const { return _dimensions; }
+    // Characters (codes below 128) whose pictures the label renders once: a text made only of
+    // them, on one line and without a box width, is then drawn from those pictures side by side
+    // instead of being rendered anew, which looks the same and costs neither rendering nor
+    // memory. For a text that changes all the time, such as a clock. False, and the label
+    // renders as before, when the font lacks one of them or kerns any two of them.
+    bool setGlyphSet(const std::string& characters);
     // How many times the text was rendered; for tests of the re-render rule.
     int getRenderCount() const { return _renderCount; }
 
@@ -52,6 +61,19 @@ protected:
     void placeText();   // aligns the rendered text inside the content box
 
 private:
+    struct Glyph {
+        RefPtr<Texture> picture;  // null for a character that draws nothing (a space)
+        int left = 0, right = 0, advance = 0;
+    };
+    struct PlacedGlyph {
+        Texture* picture;
+        float x;  // from the left edge of the text
+    };
+    RefPtr<Texture> renderPicture(const std::string& text) const;
+    void renderGlyphs();
+    // Lays the text out from the glyph pictures; false when it cannot be drawn from them.
+    bool placeGlyphs();
+
     std::string _text;
     std::string _fontFile;
     float _fontSize = 12;
@@ -60,8 +82,16 @@ private:
     TextVAlignment _vAlignment = TextVAlignment::TOP;
     Color4B _textColor;
     int _renderCount = 0;
-    RefPtr<Texture> _texture;  // null while the text is empty
-    Rect _textRect;            // where the texture sits inside the content box
+    RefPtr<Texture> _texture;  // null while the text is empty or drawn from glyphs
+    Rect _textRect;            // where the text sits inside the content box
+    Size _textSize;            // of the rendered text, or of the glyphs laid out
+
+    std::string _glyphSet;
+    std::vector<Glyph> _glyphs;
+    std::vector<int> _kerning;           // _kerning[i * n + j]: glyph j after glyph i
+    std::array<int8_t, 128> _glyphOf{};  // index into _glyphs by character code, -1 for none
+    std::vector<PlacedGlyph> _placed;    // the text's glyphs, while it is drawn from them
+    float _glyphHeight = 0;
 };
 
 }  // namespace engine

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+struct ActionTarget;
+
 class Action;
 class Renderer;
 class Scene;
@@ -51,6 +53,9 @@ public:
 
     void setTag(int tag) { _tag = tag; }
     int getTag() const { return _tag; }
+    // What kind of node a subclass says it is (0 unless it says), so that loops over many
+    // nodes can pick out theirs without a dynamic_cast each.
+    int getKind() const { return _kind; }
     void setName(const std::string& name) { _name = name; }
     const std::string& getName() const { return _name; }
 
@@ -154,15 +159,19 @@ protected:
     void updateDisplayedOpacity(uint8_t parentOpacity);
     void updateDisplayedColor(const Color3B& parentColor);
     void sortChildrenIfNeeded() const;
+    void setKind(int kind) { _kind = kind; }
     std::vector<RefPtr<Node>> retainedChildren() const;
 
 private:
+    friend class ActionManager;
+
     Node* _parent = nullptr;
     mutable std::vector<Node*> _children;
     mutable bool _childrenDirty = false;
     uint64_t _orderOfArrival = 0;
     int _localZOrder = 0;
     int _tag = INVALID_TAG;
+    int _kind = 0;
     std::string _name;
 
     Vec2 _position;
@@ -183,6 +192,7 @@ private:
     bool _running = false;
     bool _paused = false;
     bool _updateScheduled = false;
+    ActionTarget* _actionTarget = nullptr;  // set by the action manager while actions run
 };
 
 }  // namespace engine

@@ -30,6 +30,15 @@ public:
     uint32_t getTileFlagsAt(const Vec2& cell) const;
     // The tile's sprite (a child of the layer), or null for an empty or outside cell.
     Sprite* getTileAt(const Vec2& cell) const;
+    // A cell's gid (without flip flags) and its tile sprite's bounding box in the layer's space,
+    // in one look-up: gid 0 and an empty box for an empty or outside cell.
+    struct CellTile {
+        uint32_t gid = 0;
+        Rect bounds;
+    };
+    CellTile getCellTileAt(const Vec2& cell) const;
+    // The same for a whole cell, without rounding the coordinates.
+    CellTile getCellTileAt(int column, int row) const;
     void removeTileAt(const Vec2& cell);
     // Point (in the layer's space, bottom-left origin) of a cell's bottom-left corner.
     Vec2 getPositionAt(const Vec2& cell) const;
@@ -51,6 +60,7 @@ public:
 private:
     // Index of a cell in the row-major arrays; -1 outside the layer.
     long cellIndex(const Vec2& cell) const;
+    CellTile cellTileAt(long index) const;
     void clearCell(size_t index);
 
     std::string _layerName;
