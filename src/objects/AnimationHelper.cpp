@@ -30,6 +30,8 @@ constexpr TagKey tagKeys[] = {
     {AnimationHelper::LAND_RIGHT, "land_right"},
     {AnimationHelper::DEATH_LEFT, "death_left"},
     {AnimationHelper::DEATH_RIGHT, "death_right"},
+    {AnimationHelper::SPIN_LEFT, "spin_left"},
+    {AnimationHelper::SPIN_RIGHT, "spin_right"},
 };
 
 }  // namespace

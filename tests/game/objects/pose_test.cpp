@@ -34,6 +34,7 @@ TEST(PoseTracker, TheStateChoosesThePose) {
         {"standing", standing(), PoseEnum::IDLE},
         {"walking", walking(), PoseEnum::WALK},
         {"rising", rising(), PoseEnum::RISE},
+        {"rising from a double jump", {.airborne = true, .rising = true, .secondJump = true}, PoseEnum::SPIN},
         {"falling", falling(), PoseEnum::FALL},
         {"falling without a jump or attack keeps its look",
          {.airborne = true, .falling = true, .showsFall = false},
