@@ -525,6 +525,7 @@ public:
                 prctl(PR_SET_PDEATHSIG, SIGKILL);  // a bot stopped from outside takes its children along
                 _way = way;
                 _first = false;
+                _searching = true;  // the parent stopped searching while it waited for the way before
                 return true;
             }
             _searching = false;
@@ -534,6 +535,8 @@ public:
                 won = true;
                 return false;
             }
+            if (WIFSIGNALED(status))
+                std::cerr << "the try from frame " << frame << " died of signal " << WTERMSIG(status) << "\n";
         }
         won = false;
         return false;
