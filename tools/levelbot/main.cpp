@@ -534,6 +534,8 @@ public:
                 won = true;
                 return false;
             }
+            if (WIFSIGNALED(status))
+                std::cerr << "the try from frame " << frame << " died of signal " << WTERMSIG(status) << "\n";
         }
         won = false;
         return false;
