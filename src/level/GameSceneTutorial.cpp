@@ -97,12 +97,14 @@ void GameScene::updateTutorial() {
     const float scale = engine::Director::getInstance().getContentScaleFactor();
     const float playerX = player->getPositionX();
     for (const engine::ValueMap& object : group->getObjects()) {
-        // An object without its place or text cannot be shown; the content check names it.
-        const std::string key = hintKey(object);
-        if (object.count("x") == 0 || object.count("y") == 0 || key.empty()) continue;
+        // An object without its place or text cannot be shown; the content check names it. The
+        // text is looked at only in range: this runs every frame no hint shows.
+        if (object.count("x") == 0 || object.count("y") == 0) continue;
         const float x = static_cast<float>(engine::valueAsInt(object, "x")) * scale;
         const float y = static_cast<float>(engine::valueAsInt(object, "y")) * scale;
         if (!(playerX - hintDistance < x && x < playerX + hintDistance)) continue;
+        const std::string key = hintKey(object);
+        if (key.empty()) continue;
         tutorialLabel->stopAllActions();
         tutorialLabel->setVisible(true);
         tutorialLabel->setPosition(x, y);
