@@ -33,6 +33,8 @@ constexpr int pageChangeTag = 0x4C53;
 constexpr float pageFadeSeconds = 0.15f;
 // Distance between neighbouring tiles, in tile widths.
 constexpr float tilePitch = 1.2f;
+// A tile chosen with the keys is drawn this much larger (ui/ButtonLook).
+constexpr float chosenTileGrowth = 1.15f;
 // The veil under a world's name reaches this far past it, in tile units.
 constexpr float nameBackingPad = 0.05f;
 
@@ -151,15 +153,15 @@ LevelSelectView::Grid LevelSelectView::gridFor(const engine::Size& tile, size_t 
     const float pitchY = tile.height * grid.scale + under;
     grid.area =
         engine::Rect(frame.safe.getMinX(), bottom, frame.safe.size.width, std::max(pitchY, top - bottom));
-    int columns =
-        std::max(1, static_cast<int>((grid.area.size.width + (pitchX - tile.width * grid.scale)) / pitchX));
+    // A row fits when its end tiles still do while chosen, grown by the keyboard's look.
+    const float chosenWidth = chosenTileGrowth * tile.width * grid.scale;
+    int columns = std::max(1, static_cast<int>((grid.area.size.width + (pitchX - chosenWidth)) / pitchX));
     const int rows = std::max(1, static_cast<int>(grid.area.size.height / pitchY));
     if (static_cast<size_t>(columns * rows) < count) {
         // Room at both sides for the arrows that turn the screens.
         grid.area.origin.x += unit;
         grid.area.size.width = std::max(pitchX, grid.area.size.width - 2 * unit);
-        columns = std::max(
-            1, static_cast<int>((grid.area.size.width + (pitchX - tile.width * grid.scale)) / pitchX));
+        columns = std::max(1, static_cast<int>((grid.area.size.width + (pitchX - chosenWidth)) / pitchX));
     }
     grid.columns = columns;
     grid.rows = rows;

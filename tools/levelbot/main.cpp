@@ -525,6 +525,7 @@ public:
                 prctl(PR_SET_PDEATHSIG, SIGKILL);  // a bot stopped from outside takes its children along
                 _way = way;
                 _first = false;
+                _searching = true;  // the parent stopped searching while it waited for the way before
                 return true;
             }
             _searching = false;
