@@ -6,7 +6,8 @@
 # (default build/screens). Without sizes: 480x320 1280x720 1920x1080 600x1000.
 #   scripts/screens.sh --worlds [BUILD_DIR]
 # instead writes the README's picture of each world, docs/worlds/world_N.png (N from 1, in the
-# catalogue's order): its first level at 640x360, a third of the way through its winning input.
+# catalogue's order): its first level at 640x360, a third of the way through its winning input;
+# and docs/worlds/overview.png, the world overview of a first start.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 if [ "${1:-}" = --worlds ]; then
@@ -16,7 +17,7 @@ if [ "${1:-}" = --worlds ]; then
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT
     mkdir -p "$out"
-    rm -f "$out"/world_*.png
+    rm -f "$out"/world_*.png "$out"/overview.png
     # "W map" for the first level of every world, from 0, in the catalogue's order.
     python3 - "$root/resources/json/worlds.json" >"$work/worlds" <<'PY'
 import json, sys
@@ -38,6 +39,14 @@ PY
         convert "$work/$map.png" -strip +dither -colors 128 "PNG8:$out/world_$((w + 1)).png"
         echo "docs/worlds/world_$((w + 1)).png"
     done <"$work/worlds"
+    # The world overview of a first start: play, then the worlds with their names and locks.
+    printf '200 key-down enter\n201 key-up enter\n300 screenshot %s\n' "$work/overview.png" >"$work/script.txt"
+    rm -rf "$work/data"
+    "$game" --headless --resources "$root/resources" --data-dir "$work/data" --window 640x360 \
+        --frames 301 --script "$work/script.txt" >/dev/null 2>"$work/log" ||
+        { echo "screens.sh: the world overview failed:" >&2; cat "$work/log" >&2; exit 1; }
+    convert "$work/overview.png" -strip +dither -colors 128 "PNG8:$out/overview.png"
+    echo "docs/worlds/overview.png"
     exit 0
 fi
 build=${1:-$root/build/test}

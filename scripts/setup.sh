@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(build-essential cmake pkg-config git
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  rapidjson-dev libtinyxml2-dev zlib1g-dev libzstd-dev libsqlite3-dev
+  rapidjson-dev libtinyxml2-dev zlib1g-dev libpng-dev libzstd-dev libsqlite3-dev
   libgtest-dev libbenchmark-dev lame fonts-dejavu-core fonts-dotgothic16
   desktop-file-utils appstream man-db binutils xvfb xauth tiled
   clang libclang-rt-dev python3)

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Plays every level's winning input (content/levels/level_W_L.win.txt) headless and checks
+# Plays every listed level's winning input (content/levels/level_W_L.win.txt) headless and checks
 # from the run's report that the level is won with all three stars.
 #
 #   tools/check-levels.sh path/to/leapling [resources]
@@ -10,10 +10,15 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 game="${1:?usage: check-levels.sh path/to/leapling [resources]}"
 res="${2:-$root/resources}"
 status=0
-for script in "$root"/content/levels/level_*_*.win.txt; do
-  name="$(basename "$script" .win.txt)"
-  IFS=_ read -r _ w l <<<"$name"
-  world=$((w - 1)); level=$((l - 1))
+# "world level map" for every level of the catalogue, from 0 and in its order: a world's place
+# there may differ from the digit in its maps' names.
+while read -r world level name; do
+  script="$root/content/levels/$name.win.txt"
+  if [ ! -f "$script" ]; then
+    echo "$name: no win script"
+    status=1
+    continue
+  fi
   last="$(awk '$2 == "quit" { print $1 }' "$script" | tail -1)"
   tmp="$(mktemp -d)"
   "$game" --resources "$res" --data-dir "$tmp" --headless --level "$world:$level" \
@@ -30,5 +35,11 @@ PY
   rm -rf "$tmp"
   echo "$name: $verdict"
   [ "$verdict" = ok ] || status=1
-done
+done < <(python3 - "$res/json/worlds.json" <<'PY'
+import json, sys
+for w, world in enumerate(json.load(open(sys.argv[1])).values()):
+    for l, level in enumerate(world["levels"].values()):
+        print(w, l, level["tilemap"][:-len(".tmx")])
+PY
+)
 exit $status

@@ -131,6 +131,8 @@ public:
     engine::Node* getGameLayer() const { return gameLayer; }
     HUD* getHUD() const { return hud; }
     BackgroundNode* getBackground() const { return background; }
+    // The label of the hint showing, else of the one shown last (at first the map's first hint);
+    // null when the map has no hints.
     engine::Label* getTutorialLabel() const { return tutorialLabel; }
 
     // Shows the hint of an "infoObjects" object near the player; the first step of a frame.
@@ -157,6 +159,21 @@ protected:
     void initCrashRectangle();
     void initEffectSprites();
     void initTutorialLabel();
+    // A hint's label for one wording, and the width it was laid out to wrap at (0: not yet).
+    struct HintLabel {
+        engine::Label* label = nullptr;
+        std::string text;
+        float widest = 0;
+    };
+    // A hint of the map at its map point; the keys wording only where the language has one.
+    struct PreparedHint {
+        int x = 0;
+        int y = 0;
+        HintLabel plain;
+        HintLabel keys;
+    };
+    void prepareHints();
+    static void layOutHint(HintLabel& hint, float widest);
     bool initHUD();
     // The HUD's counters and life icons, from the scene's state.
     void showCoins();
@@ -198,7 +215,10 @@ protected:
     Player* player = nullptr;
     bool paused = false;
     engine::DrawNode* crashRectangle = nullptr;
-    engine::Label* tutorialLabel = nullptr;
+    engine::Label* tutorialLabel = nullptr;  // the hint showing, or the one shown last
+    engine::Node* hintLayer = nullptr;
+    std::vector<PreparedHint> hints;
+    float hintFontSize = 0;
     engine::Node* gameLayer = nullptr;
     mutable ObjectSnapshot::Pool snapshots;  // lists for getGameObjectVector, kept between frames
     engine::Sprite* puffSprite = nullptr;

@@ -40,6 +40,7 @@ bool GameScene::loadMap() {
     if (engine::DrawNode* pits = createPitShade(*tileMap)) tileMap->addChild(pits, -1);
     gameLayer->addChild(tileMap, 1);
     followPlayer();
+    prepareHints();
     // Held until the level information (or the launcher) hands over with resume value 3.
     paused = true;
     return true;

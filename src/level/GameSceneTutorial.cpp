@@ -31,15 +31,6 @@ const char* const keysWording = "_keys";
 const char* const hintBackingName = "backing";
 const char* const hintPanelFrame = "panel.png";
 
-std::string hintText(const std::string& key) {
-    if (!engine::EventDispatcher::getInstance().wasLastInputTouch()) {
-        const std::string keys = key + keysWording;
-        const std::string text = Localization::getLocalizedString(keys);
-        if (text != keys) return text;
-    }
-    return Localization::getLocalizedString(key);
-}
-
 // A dark panel behind the hint, so its white text reads over sky, hills and dusk alike; a child
 // of the label, it blinks and hides with it.
 void backHint(engine::Label* label) {
@@ -63,22 +54,59 @@ engine::Action* hintLifetime() {
 }  // namespace
 
 void GameScene::initTutorialLabel() {
-    const engine::Size vs = engine::Director::getInstance().getVisibleSize();
     // A quarter unit, but never below what reads on a small phone (a quarter of the small
     // images' unit is 8 points).
-    const float size = std::max(static_cast<float>(Constants::getOffset() / 4), smallestHintFont);
-    tutorialLabel = Utility::addLabel("0", Constants::getInstance().subtitleFont, size,
-                                      engine::Color4B(255, 255, 255, 255));
-    // Without its font the level simply shows no hints.
-    if (tutorialLabel == nullptr) return;
-    // Long hints wrap instead of running off a narrow screen.
-    tutorialLabel->setDimensions(0.45f * vs.width, 0);
-    tutorialLabel->setAlignment(engine::TextHAlignment::CENTER);
-    const engine::Size label = tutorialLabel->getContentSize();
-    tutorialLabel->setPosition(vs.width / 3 - label.width / 2, 0.7f * vs.height - label.height / 2);
-    tutorialLabel->setVisible(false);
-    tutorialLabel->setCascadeOpacityEnabled(true);
-    gameLayer->addChild(tutorialLabel, 2);
+    hintFontSize = std::max(static_cast<float>(Constants::getOffset() / 4), smallestHintFont);
+    // Holds the hints' labels in the object layer's draw order where they were always drawn: under
+    // the objects placed after it.
+    hintLayer = engine::Node::create();
+    gameLayer->addChild(hintLayer, 2);
+}
+
+// Every hint's labels are made now, hidden, so that a hint appearing only shows one: rendering its
+// text and panel while the level runs would allocate in the frame step.
+void GameScene::prepareHints() {
+    if (tileMap == nullptr) return;
+    const engine::TileMapObjectGroup* group =
+        tileMap->getObjectGroup(Constants::getInstance().infoObjectsName);
+    if (group == nullptr) return;
+    const float widest = 0.45f * engine::Director::getInstance().getVisibleSize().width;
+    const auto makeLabel = [this, widest](const std::string& text) {
+        HintLabel hint{Utility::addLabel(text, Constants::getInstance().subtitleFont, hintFontSize,
+                                         engine::Color4B(255, 255, 255, 255)),
+                       text};
+        if (hint.label == nullptr) return hint;
+        hint.label->setAlignment(engine::TextHAlignment::CENTER);
+        hint.label->setVisible(false);
+        hint.label->setCascadeOpacityEnabled(true);
+        hintLayer->addChild(hint.label);
+        layOutHint(hint, widest);
+        return hint;
+    };
+    for (const engine::ValueMap& object : group->getObjects()) {
+        // An object without its place or text cannot be shown; the content check names it.
+        if (object.count("x") == 0 || object.count("y") == 0) continue;
+        const std::string key = hintKey(object);
+        if (key.empty()) continue;
+        PreparedHint hint{engine::valueAsInt(object, "x"), engine::valueAsInt(object, "y"),
+                          makeLabel(Localization::getLocalizedString(key)), {}};
+        // Without its font the level simply shows no hints.
+        if (hint.plain.label == nullptr) return;
+        const std::string keys = key + keysWording;
+        const std::string keysText = Localization::getLocalizedString(keys);
+        if (keysText != keys) hint.keys = makeLabel(keysText);
+        hints.push_back(hint);
+    }
+    if (!hints.empty()) tutorialLabel = hints.front().plain.label;
+}
+
+void GameScene::layOutHint(HintLabel& hint, float widest) {
+    // One line when it fits, so the panel is no wider than the text; long hints wrap.
+    hint.label->setDimensions(0, 0);
+    hint.label->setString(hint.text);
+    if (hint.label->getContentSize().width > widest) hint.label->setDimensions(widest, 0);
+    backHint(hint.label);
+    hint.widest = widest;
 }
 
 void GameScene::hideTutorial() {
@@ -87,34 +115,31 @@ void GameScene::hideTutorial() {
     tutorialLabel->setVisible(false);
 }
 
-// A visible label is the whole state: while one hint shows, no other starts. Every hint object
-// in range takes the label in map order, so the last of them is the one shown.
+// A visible label is the whole state: while one hint shows, no other starts. Of the hints in range
+// the last in map order is the one shown.
 void GameScene::updateTutorial() {
-    if (tutorialLabel == nullptr || tileMap == nullptr || player == nullptr) return;
-    const engine::TileMapObjectGroup* group =
-        tileMap->getObjectGroup(Constants::getInstance().infoObjectsName);
-    if (group == nullptr || tutorialLabel->isVisible()) return;
+    if (hints.empty() || player == nullptr || tutorialLabel->isVisible()) return;
     const float scale = engine::Director::getInstance().getContentScaleFactor();
     const float playerX = player->getPositionX();
-    for (const engine::ValueMap& object : group->getObjects()) {
-        // An object without its place or text cannot be shown; the content check names it.
-        const std::string key = hintKey(object);
-        if (object.count("x") == 0 || object.count("y") == 0 || key.empty()) continue;
-        const float x = static_cast<float>(engine::valueAsInt(object, "x")) * scale;
-        const float y = static_cast<float>(engine::valueAsInt(object, "y")) * scale;
-        if (!(playerX - hintDistance < x && x < playerX + hintDistance)) continue;
-        tutorialLabel->stopAllActions();
-        tutorialLabel->setVisible(true);
-        tutorialLabel->setPosition(x, y);
-        tutorialLabel->runAction(AnimationHelper::blinkAnimation());
-        // One line when it fits, so the panel is no wider than the text; long hints wrap.
-        tutorialLabel->setDimensions(0, 0);
-        tutorialLabel->setString(hintText(key));
-        const float widest = 0.45f * engine::Director::getInstance().getVisibleSize().width;
-        if (tutorialLabel->getContentSize().width > widest) tutorialLabel->setDimensions(widest, 0);
-        backHint(tutorialLabel);
-        tutorialLabel->runAction(hintLifetime());
+    PreparedHint* shown = nullptr;
+    for (PreparedHint& hint : hints) {
+        const float x = static_cast<float>(hint.x) * scale;
+        if (playerX - hintDistance < x && x < playerX + hintDistance) shown = &hint;
     }
+    if (shown == nullptr) return;
+    const bool keys = shown->keys.label != nullptr && !engine::EventDispatcher::getInstance().wasLastInputTouch();
+    HintLabel& hint = keys ? shown->keys : shown->plain;
+    // Laid out again only when the screen changed width since.
+    const float widest = 0.45f * engine::Director::getInstance().getVisibleSize().width;
+    if (hint.widest != widest) layOutHint(hint, widest);
+    // The blink fades from where the last hint's fade left off, as one label shared by all did.
+    hint.label->setOpacity(tutorialLabel->getOpacity());
+    tutorialLabel = hint.label;
+    tutorialLabel->stopAllActions();
+    tutorialLabel->setVisible(true);
+    tutorialLabel->setPosition(static_cast<float>(shown->x) * scale, static_cast<float>(shown->y) * scale);
+    tutorialLabel->runAction(AnimationHelper::blinkAnimation());
+    tutorialLabel->runAction(hintLifetime());
 }
 
 void GameScene::keepHintOnScreen() {

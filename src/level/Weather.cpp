@@ -79,13 +79,14 @@ uint32_t seedOf(const std::string& kind) {
     return hash != 0 ? hash : 1;
 }
 
-// Wraps v into [low, high) (the range being wider than any one step).
+// Wraps v into [low, high); a camera that jumps (a restart, a revive) may carry a mote round
+// more than once.
 float wrapped(float v, float low, float high, bool& wrappedRound) {
-    const float span = high - low;
     wrappedRound = v < low || v >= high;
-    if (v < low) return v + span;
-    if (v >= high) return v - span;
-    return v;
+    if (!wrappedRound) return v;
+    const float span = high - low;
+    const float inside = std::fmod(v - low, span);
+    return low + (inside < 0 ? inside + span : inside);
 }
 
 }  // namespace

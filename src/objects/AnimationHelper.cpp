@@ -30,6 +30,8 @@ constexpr TagKey tagKeys[] = {
     {AnimationHelper::LAND_RIGHT, "land_right"},
     {AnimationHelper::DEATH_LEFT, "death_left"},
     {AnimationHelper::DEATH_RIGHT, "death_right"},
+    {AnimationHelper::SPIN_LEFT, "spin_left"},
+    {AnimationHelper::SPIN_RIGHT, "spin_right"},
 };
 
 }  // namespace
@@ -41,7 +43,8 @@ std::string AnimationHelper::keyForTag(AnimationTagEnum tag) {
     return {};
 }
 
-AnimationHelper::AnimationMap AnimationHelper::initAnimations(const std::string& name, const FrameLists& frames,
+AnimationHelper::AnimationMap AnimationHelper::initAnimations(const std::string& name,
+                                                              const FrameLists& frames,
                                                               const FrameSeconds& seconds) {
     AnimationMap map;
     for (const TagKey& entry : tagKeys) map[entry.tag] = name + "_" + entry.key;

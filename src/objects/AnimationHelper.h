@@ -33,9 +33,11 @@ public:
         LAND_RIGHT = 312,
         DEATH_LEFT = 313,
         DEATH_RIGHT = 314,
+        SPIN_LEFT = 315,
+        SPIN_RIGHT = 316,
     };
     static constexpr int firstTag = IDLE_LEFT;
-    static constexpr int lastTag = DEATH_RIGHT;
+    static constexpr int lastTag = SPIN_RIGHT;
     static constexpr int tagCount = lastTag - firstTag + 1;
     static constexpr float defaultFrameSeconds = 0.2f;
 

@@ -113,7 +113,8 @@ public:
     // Picks the pose from the state after the step and shows it.
     void setAnimation();
     // Starts the animation of a pose in the object's heading. A landing without frames of its
-    // own shows the standing or walking one, a death without frames the hurt one.
+    // own shows the standing or walking one, a death without frames the hurt one, a spin
+    // without frames the rising one.
     void showPose(PoseEnum pose);
     // The tag of the animation started last (0 before the first); it runs until the pose changes.
     int getAnimationTag() const { return _animationTag; }

@@ -15,6 +15,8 @@ PoseTags tagsOf(PoseEnum pose) {
             return {AnimationHelper::WALK_LEFT, AnimationHelper::WALK_RIGHT};
         case PoseEnum::RISE:
             return {AnimationHelper::JUMP_LEFT_UP, AnimationHelper::JUMP_RIGHT_UP};
+        case PoseEnum::SPIN:
+            return {AnimationHelper::SPIN_LEFT, AnimationHelper::SPIN_RIGHT};
         case PoseEnum::FALL:
             return {AnimationHelper::JUMP_LEFT_DOWN, AnimationHelper::JUMP_RIGHT_DOWN};
         case PoseEnum::LAND:
@@ -38,6 +40,7 @@ void GameObject::setAnimation() {
     PoseInput in;
     in.airborne = !_onGround && _gravity;
     in.rising = _desiredPosition.y > getPositionY();
+    in.secondJump = _jumpState == DOUBLE_JUMPING;
     in.falling = _desiredPosition.y < getPositionY();
     in.moving = _movementState != STOP;
     in.showsFall = _canJump || getCanAttack();
@@ -52,6 +55,7 @@ void GameObject::showPose(PoseEnum pose) {
     if (pose == PoseEnum::LAND && !playsTag(right ? tags.right : tags.left))
         tags = tagsOf(_movementState != STOP ? PoseEnum::WALK : PoseEnum::IDLE);
     if (pose == PoseEnum::DEATH && !playsTag(right ? tags.right : tags.left)) tags = tagsOf(PoseEnum::HURT);
+    if (pose == PoseEnum::SPIN && !playsTag(right ? tags.right : tags.left)) tags = tagsOf(PoseEnum::RISE);
     if (right) {
         checkAndStartAnimation(tags.right, _flipAnimationX);
     } else {

@@ -93,7 +93,9 @@ bool Player::updateAttackCounter() {
 }
 
 void Player::updateBullets() {
-    for (Bullet* bullet : std::vector<Bullet*>(_ammoVector)) {
+    // A copy, as bullets may leave the list meanwhile; kept, so that it is not made anew each frame.
+    _bulletsInStep.assign(_ammoVector.begin(), _ammoVector.end());
+    for (Bullet* bullet : _bulletsInStep) {
         if (!bullet->isVisible()) continue;
         if (bullet->getLifeTime() <= 0) {
             bullet->showDestroyAnimationAndRemove();

@@ -75,4 +75,5 @@ protected:
     int32_t _id = 0;
     int32_t _shootCooldown = 0;
     int32_t _shotLookFrames = 0;
+    std::vector<Bullet*> _bulletsInStep;  // the bullets as updateBullets found them
 };

@@ -16,7 +16,7 @@ PoseEnum PoseTracker::next(const PoseInput& in) {
     if (in.attacking) return PoseEnum::ATTACK;
     if (in.airborne) {
         if (in.falling && in.showsFall) return PoseEnum::FALL;
-        if (in.rising) return PoseEnum::RISE;
+        if (in.rising) return in.secondJump ? PoseEnum::SPIN : PoseEnum::RISE;
         return PoseEnum::KEEP;
     }
     if (_landLeft > 0) {

@@ -5,12 +5,13 @@
 // What a character's look follows from one frame step to the next. Most poses come straight
 // from the state (standing, walking, rising, falling); a landing and a hurt are short poses held
 // for a few frame steps, and death holds until the figure is restored.
-enum class PoseEnum : int32_t { KEEP, IDLE, WALK, RISE, FALL, LAND, HURT, DEATH, ATTACK };
+enum class PoseEnum : int32_t { KEEP, IDLE, WALK, RISE, SPIN, FALL, LAND, HURT, DEATH, ATTACK };
 
 // The state a pose is chosen from, sampled in the frame step.
 struct PoseInput {
     bool airborne = false;  // off the ground with gravity acting
     bool rising = false;
+    bool secondJump = false;  // rising from a double jump: the figure spins
     bool falling = false;
     bool moving = false;
     bool showsFall = true;  // a falling object without a jump or attack keeps its look

@@ -1,6 +1,7 @@
 #include "scenes/LevelSelectView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
+#include "engine/input/Touch.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
@@ -31,6 +33,10 @@ constexpr int pageChangeTag = 0x4C53;
 constexpr float pageFadeSeconds = 0.15f;
 // Distance between neighbouring tiles, in tile widths.
 constexpr float tilePitch = 1.2f;
+// A tile chosen with the keys is drawn this much larger (ui/ButtonLook).
+constexpr float chosenTileGrowth = 1.15f;
+// The veil under a world's name reaches this far past it, in tile units.
+constexpr float nameBackingPad = 0.05f;
 
 bool isOverview(int page) { return page == LevelSelectView::_worldViewId; }
 
@@ -59,6 +65,17 @@ bool LevelSelectView::init() {
             followSelection(key == engine::KeyCode::KEY_RIGHT_ARROW ? 1 : -1);
     };
     engine::EventDispatcher::getInstance().addEventListenerWithSceneGraphPriority(keys, this);
+    // A finger swept sideways over the page turns its screens, as on a phone's home screen. A
+    // touch that begins on a tile belongs to the tile's menu and never reaches here.
+    auto* swipes = engine::EventListenerTouchOneByOne::create();
+    swipes->onTouchBegan = [this](engine::Touch*) { return isVisible() && screenCount > 1; };
+    swipes->onTouchEnded = [this](engine::Touch* touch) {
+        const engine::Vec2 way = touch->getLocation() - touch->getStartLocation();
+        const float unit = static_cast<float>(Constants::getOffset());
+        if (std::abs(way.x) > 1.5f * unit && std::abs(way.x) > 2 * std::abs(way.y))
+            turnScreen(way.x < 0 ? 1 : -1);
+    };
+    engine::EventDispatcher::getInstance().addEventListenerWithSceneGraphPriority(swipes, this);
     return true;
 }
 
@@ -129,19 +146,22 @@ LevelSelectView::Grid LevelSelectView::gridFor(const engine::Size& tile, size_t 
     const float bottom = frame.safe.getMinY() + unit;  // the back arrow's row
     const float top = titleBottom - 0.2f * unit;
     const float pitchX = tilePitch * tile.width * grid.scale;
-    // Room under each tile for its stars.
-    const float pitchY = (tile.height + 0.45f * tile.height) * grid.scale;
+    // Room under each tile for its stars, or on the overview for two lines of its world's name.
+    const float under = isOverview(page) ? std::max(0.45f * tile.height * grid.scale,
+                                                    0.18f * tile.height * grid.scale + 1.1f * unit)
+                                         : 0.45f * tile.height * grid.scale;
+    const float pitchY = tile.height * grid.scale + under;
     grid.area =
         engine::Rect(frame.safe.getMinX(), bottom, frame.safe.size.width, std::max(pitchY, top - bottom));
-    int columns =
-        std::max(1, static_cast<int>((grid.area.size.width + (pitchX - tile.width * grid.scale)) / pitchX));
+    // A row fits when its end tiles still do while chosen, grown by the keyboard's look.
+    const float chosenWidth = chosenTileGrowth * tile.width * grid.scale;
+    int columns = std::max(1, static_cast<int>((grid.area.size.width + (pitchX - chosenWidth)) / pitchX));
     const int rows = std::max(1, static_cast<int>(grid.area.size.height / pitchY));
     if (static_cast<size_t>(columns * rows) < count) {
         // Room at both sides for the arrows that turn the screens.
         grid.area.origin.x += unit;
         grid.area.size.width = std::max(pitchX, grid.area.size.width - 2 * unit);
-        columns = std::max(
-            1, static_cast<int>((grid.area.size.width + (pitchX - tile.width * grid.scale)) / pitchX));
+        columns = std::max(1, static_cast<int>((grid.area.size.width + (pitchX - chosenWidth)) / pitchX));
     }
     grid.columns = columns;
     grid.rows = rows;
@@ -166,6 +186,9 @@ void LevelSelectView::showTiles() {
     const int first = screen * perScreen;
     const int shown = std::min(perScreen, static_cast<int>(icons.size()) - first);
     const int usedRows = (shown + grid.columns - 1) / grid.columns;
+    const float nameRoom =
+        0.92f * grid.pitch.width - 2 * nameBackingPad * static_cast<float>(Constants::getOffset());
+    std::vector<engine::Label*> names;
     // The block of rows stands in the middle of its area, each row centred on its own.
     const float blockTop = grid.area.getMidY() + 0.5f * grid.pitch.height * static_cast<float>(usedRows);
     for (int k = 0; k < shown; ++k) {
@@ -190,11 +213,25 @@ void LevelSelectView::showTiles() {
         addChild(stars);
         if (unlocked && !isOverview(page))
             addStars(stars, index, button->getContentSize().width * grid.scale);
-        if (isOverview(page))
-            addWorldName(stars, index, grid.pitch.width, button->getContentSize().height * grid.scale);
+        if (isOverview(page)) {
+            if (engine::Label* name =
+                    addWorldName(stars, index, nameRoom, button->getContentSize().height * grid.scale))
+                names.push_back(name);
+        }
         stars->setPosition(x, y - 0.5f * button->getContentSize().height * grid.scale);
         stars->runAction(engine::FadeIn::create(pageFadeSeconds));
     }
+    // One size for all the names, the largest at which each keeps to its tile's share of the row
+    // and clear of the next row (even when its tile is chosen and grows), so neighbours never
+    // run into each other.
+    const float tileHeight = tileSize.height * grid.scale;
+    const float nameDepth = grid.pitch.height - 1.18f * tileHeight -
+                            3 * nameBackingPad * static_cast<float>(Constants::getOffset());
+    float nameScale = 1;
+    for (const engine::Label* name : names)
+        nameScale = std::min(
+            nameScale, ScreenFrame::fitScale(name->getContentSize(), engine::Size(nameRoom, nameDepth)));
+    for (engine::Label* name : names) name->setScale(nameScale);
     if (screenCount > 1) addScreenArrows(grid);
     if (keyboardEnabled) {
         enableKeyboardSelection(menu);
@@ -257,18 +294,14 @@ void LevelSelectView::addStars(engine::Node* group, int level, float tileWidth) 
     }
 }
 
-void LevelSelectView::addWorldName(engine::Node* group, int world, float width, float tileHeight) {
+engine::Label* LevelSelectView::addWorldName(engine::Node* group, int world, float room, float tileHeight) {
     const float unit = static_cast<float>(Constants::getOffset());
     engine::Label* name =
         Utility::addLabel(shownWorldName(world), Constants::getInstance().subtitleFont, 0.3f * unit,
                           GameConfig::getInstance().getMainSceneConfig()->font_color);
-    if (name == nullptr) return;
+    if (name == nullptr) return nullptr;
     // Under the tile (clear of it when the selection enlarges it), in the room the level pages
-    // keep for stars; a long name shrinks to the tile's share of the row so neighbours never run
-    // into each other.
-    const float pad = 0.05f * unit;
-    const float room = 0.92f * width - 2 * pad;
-    // A name too long for one line breaks at the space nearest its middle before it shrinks.
+    // keep for stars. A name too long for one line breaks at the space nearest its middle.
     const std::string text = shownWorldName(world);
     const size_t middle = text.size() / 2;
     const size_t before = text.rfind(' ', middle);
@@ -280,13 +313,13 @@ void LevelSelectView::addWorldName(engine::Node* group, int world, float width, 
         name->setString(text.substr(0, cut) + "\n" + text.substr(cut + 1));
         name->setAlignment(engine::TextHAlignment::CENTER);
     }
-    const engine::Size size = name->getContentSize();
-    name->setScale(ScreenFrame::fitScale(size, engine::Size(room, size.height)));
+    const float pad = nameBackingPad * unit;
     name->setAnchorPoint(engine::Vec2(0.5f, 1));
     name->setPosition(0, -0.09f * tileHeight - pad);
     addTextBacking(name, pad);
     name->setName("world name");
     group->addChild(name, 1);
+    return name;
 }
 
 void LevelSelectView::menuTouchCallback(engine::Ref*, int index) {

@@ -8,6 +8,7 @@
 #include "engine/scene/Layer.h"
 
 namespace engine {
+class Label;
 class Menu;
 class Sprite;
 }  // namespace engine
@@ -16,9 +17,9 @@ class Sprite;
 // page, one tile per level with the three stars earned so far under it. Locked worlds and levels
 // show a lock and do nothing when tapped. The content is rebuilt from the saved progress each
 // time a page is shown. The tiles fill rows in the middle of the screen; when there are more than
-// fit, arrows at the sides turn to the next or previous screen of tiles, and so do the arrow keys
-// when the choice walks past the screen's last tile or before its first. The overview names each
-// world under its tile in the player's language.
+// fit, arrows at the sides turn to the next or previous screen of tiles, and so do a sideways
+// swipe and the arrow keys when the choice walks past the screen's last tile or before its first. The
+// overview names each world under its tile in the player's language.
 class LevelSelectView : public engine::Layer {
 public:
     // The page id of the world overview; world pages are 0 to 19.
@@ -67,8 +68,9 @@ protected:
     // After the left or right arrow key (step -1 or 1): the screen holding the tile chosen.
     void followSelection(int step);
     void addStars(engine::Node* group, int level, float tileWidth);
-    // The world's shown name under its tile (`tileHeight` high) on the overview, within `width`.
-    void addWorldName(engine::Node* group, int world, float width, float tileHeight);
+    // The world's shown name under its tile (`tileHeight` high) on the overview, on two lines
+    // when it is wider than `room`; the caller sizes it.
+    engine::Label* addWorldName(engine::Node* group, int world, float room, float tileHeight);
 
     int32_t page = _worldViewId;
     engine::Menu* menu = nullptr;  // a child; not owning

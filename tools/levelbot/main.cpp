@@ -8,10 +8,12 @@
 // lost or a lost level rules a line out, then the distance to the next cell of the route.
 // Forking keeps every try exact (the game is deterministic) without replaying from the start.
 #include <SDL.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <algorithm>
@@ -56,7 +58,7 @@ struct Waypoint {
     int coins = -1, kills = -1;  // required counts before passing, -1: any
     double sweep = 0;            // every coin and enemy this many columns near is taken before passing
     double rows = 3;             // ... and this many rows near
-    std::vector<std::pair<double, double>> extra;  // cells of coins no sweep reached, given to this one
+    std::vector<const void*> owned;  // the coins and enemies to take before passing, wherever they go
 };
 
 struct Route {
@@ -66,6 +68,7 @@ struct Route {
 
 struct Target {
     double column, row;  // rows from the top
+    const void* id;      // the object: forks share the address space, so it names it in every copy
 };
 
 struct GameState {
@@ -107,8 +110,11 @@ GameState readState() {
             const auto* upgrade = dynamic_cast<const Upgrade*>(node.get());
             const bool coin = upgrade && upgrade->getActions().money > 0;
             if (enemy) state.enemyLife += std::max(0, int(enemy->getLife()));
-            if ((enemy || coin) && !static_cast<const GameObject*>(node.get())->getDisabled())
-                state.targets.push_back({node->getPositionX() / TILE - 0.5, rows - node->getPositionY() / TILE - 0.5});
+            // A tough enemy stomped once is disabled for a moment, yet still to be beaten.
+            const bool left = enemy ? enemy->getLife() > 0 : coin && !upgrade->getDisabled();
+            if (left)
+                state.targets.push_back(
+                    {node->getPositionX() / TILE - 0.5, rows - node->getPositionY() / TILE - 0.5, node.get()});
         }
     }
     return state;
@@ -215,7 +221,7 @@ private:
 struct Search {
     const Route* route;
     int moveFrames = 10;
-    int depth = 3;
+    int depth = 2;  // 3 is five times slower; the bot looks 3 deep by itself where it stalls
     int jobs = 6;
 };
 
@@ -241,10 +247,10 @@ public:
                         if (std::string(name) == "tileLayer") _solid[size_t(y * _width + x)] = true;
                     }
         }
-        // Planks are jumped through from below.
+        // Planks and ladders are jumped through from below.
         if (const auto* group = map->getObjectGroup("interactionObjects"))
             for (const auto& object : group->getObjects())
-                if (engine::valueAsString(object, "name") == "jump") {
+                if (const std::string kind = engine::valueAsString(object, "name"); kind == "jump" || kind == "climb") {
                     const float scale = engine::Director::getInstance().getContentScaleFactor();
                     const float side = map->getTileSize().width;
                     const int x = int(engine::valueAsFloat(object, "x") * scale / side);
@@ -331,12 +337,15 @@ double distanceTo(const GameState& state, double column, double row, int height)
 }
 
 bool inSweep(const Target& t, const Waypoint& point) {
-    for (const auto& [column, row] : point.extra)
-        if (std::fabs(t.column - column) < 0.3 && std::fabs(t.row - row) < 0.3) return true;
     return std::fabs(t.column - point.column) <= point.sweep && std::fabs(t.row - point.row) <= point.rows;
 }
 
-// The nearest coin or enemy left in the waypoint's sweep zone, or null.
+bool owns(const Waypoint& point, const Target& t) {
+    return std::find(point.owned.begin(), point.owned.end(), t.id) != point.owned.end();
+}
+
+// The nearest coin or enemy left of those the waypoint's sweep zone held at the start, or null:
+// an enemy that walked or flew out of the zone is chased, not left behind for the flag.
 const Route* route = nullptr;
 
 const Target* sweepTarget(const GameState& state, const Waypoint& point, int height) {
@@ -345,7 +354,7 @@ const Target* sweepTarget(const GameState& state, const Waypoint& point, int hei
     // The last waypoint, the flag, takes whatever is left anywhere (enemies wander).
     const bool last = &point == &route->points.back();
     for (const Target& t : state.targets) {
-        if (!last && !inSweep(t, point)) continue;
+        if (!last && !owns(point, t)) continue;
         const double d = distanceTo(state, t.column, t.row, height);
         if (!best || d < bestDistance) best = &t, bestDistance = d;
     }
@@ -496,6 +505,73 @@ int chooseMove(Game& game, size_t next, const Search& search, double& bestValue)
     return best;
 }
 
+constexpr long long CHECKPOINT_FRAMES = 300;
+constexpr long long STALL_FRAMES = 1200;  // nothing taken nor passed for this long: this way failed
+
+// A point the search can come back to. branch() forks: in the child it returns true, and the
+// child searches on the way variant() gives; the parent waits, starts the next way when the
+// child failed, and returns false with `won` set once one won or every way failed.
+class Checkpoint {
+public:
+    bool branch(long long frame, bool& won) {
+        for (int way = 0; way < WAYS; ++way) {
+            if (way > 0)
+                std::cerr << "back to frame " << frame << ": searching again, way " << way + 1 << " of " << WAYS
+                          << "\n";
+            const pid_t child = fork();
+            if (child < 0 && way == 0) return true;  // no fork: search on without a way back
+            if (child < 0) break;
+            if (child == 0) {
+                prctl(PR_SET_PDEATHSIG, SIGKILL);  // a bot stopped from outside takes its children along
+                _way = way;
+                _first = false;
+                _searching = true;  // the parent stopped searching while it waited for the way before
+                return true;
+            }
+            _searching = false;
+            int status = 0;
+            waitpid(child, &status, 0);
+            if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+                won = true;
+                return false;
+            }
+            if (WIFSIGNALED(status))
+                std::cerr << "the try from frame " << frame << " died of signal " << WTERMSIG(status) << "\n";
+        }
+        won = false;
+        return false;
+    }
+
+    // The first way is the one asked for; then shorter moves (other timings); then longer
+    // moves, three deep (a look further ahead).
+    Search variant(const Search& asked) const {
+        Search search = asked;
+        if (_way == 1) search.moveFrames = std::max(4, asked.moveFrames * 2 / 3);
+        if (_way == 2) {
+            search.moveFrames = asked.moveFrames * 3 / 2;
+            search.depth = std::max(3, asked.depth);
+        }
+        return search;
+    }
+
+    bool searching() const { return _searching; }
+    bool first() const { return _first; }
+
+private:
+    static constexpr int WAYS = 3;
+    int _way = 0;
+    bool _first = true, _searching = true;
+};
+
+// The waypoints a failed search's script got past, from its first line (0 without one).
+int passedIn(const std::string& file) {
+    std::ifstream in(file);
+    std::string line;
+    if (!std::getline(in, line)) return 0;
+    const size_t at = line.find("past waypoint ");
+    return at == std::string::npos ? 0 : std::atoi(line.c_str() + at + 14);
+}
+
 bool readRoute(const std::string& file, Route& route, std::string& error) {
     std::ifstream in(file);
     if (!in) {
@@ -588,6 +664,8 @@ int main(int argc, char** argv) {
     launch.world = std::atoi(levelText.c_str());
     launch.level = std::atoi(levelText.c_str() + colon + 1);
     auto application = leapling::createGameApplication(launch);
+    // Ctrl-C or a timeout stops the bot and, through their parent-death signal, its forks.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
     const int width = std::atoi(window.c_str()), height = std::atoi(window.c_str() + window.find('x') + 1);
     TILE = width >= 1280 ? 128.0 : 32.0;
@@ -604,73 +682,114 @@ int main(int argc, char** argv) {
     if (!prefix.empty()) game.replay(prefix);
     if (const GameScene* level = GameScene::getRunningLevel()) fields.load(*level);
 
-    size_t next = 0;
-    long long lastProgress = game.frame();
     GameState state = readState();
-    // Coins and enemies no sweep reaches are taken only by luck: say so before searching.
+    // Each coin and enemy belongs to the first waypoint whose zone holds it at the start; one no
+    // zone holds goes to the nearest waypoint, so that it is not left to luck.
     for (const Target& t : state.targets) {
-        bool covered = false;
-        for (const Waypoint& p : route.points) covered = covered || inSweep(t, p);
-        if (covered || route.points.empty()) continue;
-        // Given to the nearest waypoint, so that it is not left to luck.
-        Waypoint* nearest = &route.points.front();
-        for (Waypoint& p : route.points)
-            if (std::hypot(p.column - t.column, p.row - t.row) <
-                std::hypot(nearest->column - t.column, nearest->row - t.row))
-                nearest = &p;
-        nearest->extra.push_back({t.column, t.row});
-        std::cerr << "no waypoint sweeps the coin or enemy at column " << t.column << ", row " << t.row
-                  << "; the one at column " << nearest->column << ", row " << nearest->row << " takes it\n";
+        if (route.points.empty()) break;
+        auto owner = std::find_if(route.points.begin(), route.points.end(),
+                                  [&](const Waypoint& p) { return p.sweep > 0 && inSweep(t, p); });
+        if (owner == route.points.end()) {
+            owner = route.points.begin();
+            for (auto p = route.points.begin(); p != route.points.end(); ++p)
+                if (std::hypot(p->column - t.column, p->row - t.row) <
+                    std::hypot(owner->column - t.column, owner->row - t.row))
+                    owner = p;
+            std::cerr << "no waypoint sweeps the coin or enemy at column " << t.column << ", row " << t.row
+                      << "; the one at column " << owner->column << ", row " << owner->row << " takes it\n";
+        }
+        owner->owned.push_back(t.id);
     }
-    while (!state.won) {
-        double value = 0;
-        // Stalled: look further ahead until the next waypoint is passed.
-        Search now = search;
-        now.depth = std::min(3, search.depth + int((game.frame() - lastProgress) / 400));
-        int move = chooseMove(game, next, now, value);
-        if (move < 0 && now.depth < 3) {
-            // Every short line loses: look further ahead before giving up.
-            Search deeper = now;
-            deeper.depth += 1;
-            move = chooseMove(game, next, deeper, value);
+
+    // The search is greedy, and a greedy move can lead to where every line loses a life or a
+    // wandering enemy is out of reach. So every few waypoints the process forks: the child
+    // searches on, and when it fails the parent searches again from there another way; when
+    // every way fails, the parent fails too and the checkpoint before it tries again.
+    Checkpoint checkpoint;
+    bool won = false;
+    const bool searching = checkpoint.branch(game.frame(), won);
+    if (searching) {
+        size_t next = 0;
+        long long lastProgress = game.frame();
+        long long lastCheckpoint = game.frame();
+        while (!state.won) {
+            double value = 0;
+            const Search now0 = checkpoint.variant(search);
+            Search now = now0;
+            // Stalled: look further ahead until something is taken or a waypoint passed.
+            now.depth = std::min(std::max(3, now.depth), now.depth + int((game.frame() - lastProgress) / 600));
+            int move = chooseMove(game, next, now, value);
+            if (move < 0 && now.depth < 3) {
+                // Every short line loses: look further ahead before giving up (past 3 moves the
+                // search grows too slow to help; going back to a checkpoint does better).
+                Search deeper = now;
+                deeper.depth = 3;
+                move = chooseMove(game, next, deeper, value);
+            }
+            if (move < 0) {
+                std::cerr << "stuck at frame " << game.frame() << ", column " << state.x / TILE - 0.5 << ", row "
+                          << route.height - state.y / TILE - 0.5 << " towards waypoint " << next + 1
+                          << ": every move loses a life\n";
+                break;
+            }
+            const int takenBefore = state.coins + state.kills + state.enemyLife;
+            game.apply(MOVES[move], now0.moveFrames);
+            state = readState();
+            if (state.coins + state.kills + state.enemyLife != takenBefore) lastProgress = game.frame();
+            bool passed = false;
+            while (next < route.points.size() && passes(state, route.points[next], route.height)) {
+                std::cerr << "frame " << game.frame() << ": passed waypoint " << next + 1 << " of "
+                          << route.points.size() << " (coins " << state.coins << ", enemies " << state.kills
+                          << ")\n";
+                ++next;
+                lastProgress = game.frame();
+                passed = true;
+            }
+            if (game.frame() % 300 < now0.moveFrames)
+                std::cerr << "frame " << game.frame() << ": at column " << state.x / TILE - 0.5 << ", row "
+                          << route.height - state.y / TILE - 0.5 << " towards waypoint " << next + 1 << "\n";
+            if (game.frame() - lastProgress > STALL_FRAMES) {
+                std::cerr << "no progress for " << STALL_FRAMES / 60 << " s at column " << state.x / TILE - 0.5 << ", row "
+                          << route.height - state.y / TILE - 0.5 << " towards waypoint " << next + 1 << "\n";
+                for (const Target& t : state.targets)
+                    std::cerr << "  still to take: column " << t.column << ", row " << t.row
+                              << (next < route.points.size() && owns(route.points[next], t) ? " (in this sweep)"
+                                                                                             : "")
+                              << "\n";
+                break;
+            }
+            if (passed && !state.won && game.frame() - lastCheckpoint >= CHECKPOINT_FRAMES) {
+                lastCheckpoint = game.frame();
+                if (!checkpoint.branch(game.frame(), won)) break;
+            }
         }
-        if (move < 0) {
-            std::cerr << "stuck at frame " << game.frame() << ", column " << state.x / TILE - 0.5 << ", row "
-                      << route.height - state.y / TILE - 0.5 << ": every move loses a life\n";
-            break;
+        if (checkpoint.searching()) {
+            won = state.won;
+            game.finish();
+            // The furthest failed search leaves its script too: --prefix goes on from it once the
+            // map is fixed there.
+            const std::string file = won ? outFile : outFile + ".failed";
+            if (won || int(next) > passedIn(file)) {
+                std::ofstream out(file);
+                if (won)
+                    out << "# Winning input found by tools/levelbot from ";
+                else
+                    out << "# Input past waypoint " << next << ", where the search failed, found by tools/levelbot from ";
+                out << std::filesystem::path(routeFile).filename().string()
+                    << "; a fresh data folder, the default 1280x720 window, --level " << levelText << ".\n";
+                for (const std::string& line : game.script()) out << line << "\n";
+            }
+            std::cerr << (won ? "won" : "not won") << " at frame " << game.frame() << ": coins " << state.coins
+                      << ", enemies " << state.kills << ", life " << state.life << "\n";
         }
-        const int takenBefore = state.coins + state.kills;
-        game.apply(MOVES[move], search.moveFrames);
-        state = readState();
-        if (state.coins + state.kills > takenBefore) lastProgress = game.frame();
-        while (next < route.points.size() && passes(state, route.points[next], route.height)) {
-            std::cerr << "frame " << game.frame() << ": passed waypoint " << next + 1 << " of "
-                      << route.points.size() << " (coins " << state.coins << ", enemies " << state.kills
-                      << ")\n";
-            ++next;
-            lastProgress = game.frame();
-        }
-        if (game.frame() - lastProgress > 2400) {
-            std::cerr << "no progress for 40 s at column " << state.x / TILE - 0.5 << ", row "
-                      << route.height - state.y / TILE - 0.5 << " towards waypoint " << next + 1 << "\n";
-            for (const Target& t : state.targets)
-                std::cerr << "  still to take: column " << t.column << ", row " << t.row
-                          << (next < route.points.size() && inSweep(t, route.points[next]) ? " (in this sweep)" : "")
-                          << "\n";
-            break;
-        }
+        // A checkpoint's child hands its verdict to its parent; only the first process goes on.
+        if (!checkpoint.first()) _exit(won ? 0 : 1);
     }
-    game.finish();
-    std::ofstream out(outFile);
-    out << "# Winning input found by tools/levelbot from " << std::filesystem::path(routeFile).filename().string()
-        << "; a fresh data folder, the default 1280x720 window, --level " << levelText << ".\n";
-    for (const std::string& line : game.script()) out << line << "\n";
-    std::cerr << (state.won ? "won" : "not won") << " at frame " << game.frame() << ": coins " << state.coins
-              << ", enemies " << state.kills << ", life " << state.life << "\n";
+    if (won) std::filesystem::remove(outFile + ".failed");
     engine::Director::getInstance().reset();
     application.reset();
     renderer.reset();
     SDL_Quit();
     std::filesystem::remove_all(dataDir);
-    return state.won ? 0 : 1;
+    return won ? 0 : 1;
 }

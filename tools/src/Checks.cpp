@@ -17,7 +17,8 @@ using rapidjson::Value;
 const char* const kAnimationKeys[] = {"idle_left",       "idle_right",    "jump_left_down", "jump_left_up",
                                       "jump_right_down", "jump_right_up", "walk_left",      "walk_right",
                                       "attack_left",     "attack_right",  "hit_left",       "hit_right",
-                                      "land_left",       "land_right",    "death_left",     "death_right"};
+                                      "land_left",       "land_right",    "death_left",     "death_right",
+                                      "spin_left",       "spin_right"};
 const char* const kSpriteKeys[] = {"hud_money",       "hud_power",       "hud_enemy",    "arrow_shoot",
                                    "cloud",           "hit",             "star",         "lock",
                                    "noise2",          "arrow_up",        "settings_button", "play_button",

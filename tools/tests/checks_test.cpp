@@ -70,7 +70,7 @@ TEST(Checks, BrokenReferencesAreReportedInTheirFile) {
         {"gameconfig.json", "\"lock.png\"", "\"locked.png\"", "gameconfig.json: sprites/lock: no sprite frame"},
         {"gameconfig.json", "\"start\": \"audio/start\"", "\"begin\": \"audio/start\"", "gameconfig.json: audio/start: missing"},
         {"gameconfig.json", "https://twitter.com", "http://twitter.com", "every url must be https"},
-        {"worlds.json", "\"level_2_2.tmx\"", "\"level_2_5.tmx\"", "worlds.json: Frost Peaks/Crusher Cave: no such tile map"},
+        {"worlds.json", "\"level_2_2.tmx\"", "\"level_2_9.tmx\"", "worlds.json: Frost Peaks/Crusher Cave: no such tile map"},
         {"worlds.json", "[0.0, 0.01, 0.03, 0.05]", "[0.0, 0.01]", "fewer parallax ratios than images"},
         {"localization/de.json", "\"victory\"", "\"victorious\"", "localization/de.json: text 'victory' missing"},
         {"worlds.json", "\"Meadow Hills\"", "\"Meadow Fields\"", "localization/en.json: text 'Meadow Fields' missing"},

@@ -2,7 +2,9 @@
 // the next action of that size takes it; a list that runs dry gets a new slab of blocks. Slabs
 // are never given back: the game makes the same few kinds of actions over and over.
 #include <cstdint>
+#include <mutex>
 #include <new>
+#include <vector>
 
 #include "engine/actions/Action.h"
 
@@ -40,6 +42,14 @@ struct FreeBlock {
 // Per thread, so that no lock is needed; actions are made on the game's thread.
 thread_local FreeBlock* freeBlocks[SIZES] = {};
 
+// Every slab, held from here so that a slab whose blocks are all in use is never taken for a
+// leak by the leak checker.
+std::mutex slabsLock;
+std::vector<void*>& slabs() {
+    static auto* all = new std::vector<void*>();
+    return *all;
+}
+
 std::size_t sizeIndex(std::size_t size) { return (size + GRAIN - 1) / GRAIN - 1; }
 
 void push(std::size_t index, void* memory) {
@@ -52,6 +62,10 @@ void push(std::size_t index, void* memory) {
 void addSlab(std::size_t index) {
     const std::size_t blockBytes = (index + 1) * GRAIN;
     auto* slab = static_cast<unsigned char*>(::operator new(SLAB_BYTES));
+    {
+        const std::lock_guard<std::mutex> hold(slabsLock);
+        slabs().push_back(slab);
+    }
     for (std::size_t offset = 0; offset + blockBytes <= SLAB_BYTES; offset += blockBytes)
         push(index, slab + offset);
 }

@@ -1,5 +1,6 @@
 #include "engine/assets/Texture.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "assets/PngHeader.h"
@@ -31,7 +32,14 @@ Texture* Texture::createFromFile(const std::string& fullPath) {
     }
     DecodedImage image;
     std::string error;
-    if (!decodePng(*bytes, image, error)) {
+    const int64_t pixels = int64_t(header.width) * header.height;
+    // A large image is only checked here, a band of rows at a time: it then exists once, in
+    // the renderer, and not also in memory while it goes there.
+    const bool decoded = pixels >= DECODED_WHEN_NEEDED ? decodePngInBands(
+                                                             *bytes, BAND_ROWS, image.width, image.height,
+                                                             [](int, int, const uint32_t*) {}, error)
+                                                       : decodePng(*bytes, image, error);
+    if (!decoded) {
         log("texture", fullPath + ": broken PNG (" + error + ")");
         return nullptr;
     }
@@ -77,6 +85,40 @@ void Texture::decodeAgain() const {
     }
     log("texture", _path + ": cannot be read again (" + problem + "); its pixels are transparent");
     _pixels.assign(static_cast<size_t>(_width) * _height, 0);
+}
+
+void Texture::readInBands(int rows, const std::function<void(int, int, const uint32_t*)>& band) const {
+    rows = std::max(1, rows);
+    const size_t width = static_cast<size_t>(_width);
+    if (!_pixels.empty() || _path.empty()) {
+        if (_pixels.size() != width * static_cast<size_t>(_height)) return;
+        for (int top = 0; top < _height; top += rows)
+            band(top, std::min(rows, _height - top), &_pixels[static_cast<size_t>(top) * width]);
+        return;
+    }
+    std::string problem;
+    const std::optional<std::string> bytes = FileUtils::readText(_path, FileUtils::MAX_FILE_BYTES, &problem);
+    int w = 0, h = 0;
+    const auto same = [&] { return w == _width && h == _height; };
+    if (bytes && decodePngInBands(
+                     *bytes, rows, w, h,
+                     [&](int top, int n, const uint32_t* pixels) {
+                         if (same()) band(top, n, pixels);
+                     },
+                     problem)) {
+        if (same()) return;
+        problem = "its size changed";
+    }
+    log("texture", _path + ": cannot be read again (" + problem + "); its pixels are transparent");
+    const std::vector<uint32_t> clear(width * static_cast<size_t>(std::min(rows, _height)), 0);
+    for (int top = 0; top < _height; top += rows) band(top, std::min(rows, _height - top), clear.data());
+}
+
+bool Texture::replacePixels(const std::vector<uint32_t>& rgba) {
+    if (!_path.empty() || rgba.size() != _pixels.size()) return false;
+    std::copy(rgba.begin(), rgba.end(), _pixels.begin());
+    ++_version;
+    return true;
 }
 
 void Texture::releasePixels() {

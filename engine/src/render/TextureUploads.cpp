@@ -24,20 +24,25 @@ uint32_t nativeFormat(SDL_Renderer* renderer) {
     return SDL_PIXELFORMAT_ARGB8888;
 }
 
-bool allOpaque(const std::vector<uint32_t>& rgba) {
-    for (uint32_t pixel : rgba)
-        if ((pixel >> 24) != 0xff) return false;
-    return true;
-}
-
 }  // namespace
 
-TextureUploads::TextureUploads(SDL_Renderer* renderer) : _renderer(renderer), _format(nativeFormat(renderer)) {}
+TextureUploads::TextureUploads(SDL_Renderer* renderer)
+    : _renderer(renderer), _format(nativeFormat(renderer)) {}
 
 TextureUploads::Upload& TextureUploads::find(Texture& texture) {
     auto* existing = static_cast<Upload*>(texture.getRendererHandle());
-    if (existing && existing->owner == this) return *existing;
+    if (existing && existing->owner == this) {
+        if (existing->version != texture.getVersion()) {
+            // New pixels: the copy takes them in place, and under a new name caches made from
+            // the old ones are not found again.
+            existing->version = texture.getVersion();
+            existing->serial = _nextSerial++;
+            if (existing->sdlTexture) copyPixels(texture, existing->sdlTexture, existing->opaque);
+        }
+        return *existing;
+    }
     auto* fresh = new Upload{nullptr, &texture, this, _nextSerial++, false};
+    fresh->version = texture.getVersion();
     _uploads.insert(fresh);
     // Replaces (and frees) a copy another renderer made.
     texture.setRendererHandle(fresh, &TextureUploads::destroy);
@@ -75,28 +80,32 @@ SDL_Texture* TextureUploads::upload(Texture& texture, bool& opaque) {
         log("renderer", name + ": cannot be drawn (" + SDL_GetError() + ")");
         return nullptr;
     }
-    const std::vector<uint32_t>& rgba = texture.getPixels();
-    opaque = allOpaque(rgba);
-    if (_format == SDL_PIXELFORMAT_ABGR8888) {
-        SDL_UpdateTexture(copy, nullptr, rgba.data(), w * 4);
-    } else {
-        // A band of rows at a time: a large sheet is not held a third time while it converts.
-        constexpr int BAND_ROWS = 64;
-        std::vector<uint32_t> converted(static_cast<size_t>(w) * std::min(h, BAND_ROWS));
-        for (int top = 0; top < h; top += BAND_ROWS) {
-            const int rows = std::min(BAND_ROWS, h - top);
-            SDL_ConvertPixels(w, rows, SDL_PIXELFORMAT_ABGR8888, &rgba[static_cast<size_t>(top) * w], w * 4,
-                              _format, converted.data(), w * 4);
-            const SDL_Rect band{0, top, w, rows};
-            SDL_UpdateTexture(copy, &band, converted.data(), w * 4);
-        }
-    }
+    copyPixels(texture, copy, opaque);
     // The copy is what is drawn from now on.
     texture.releasePixels();
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
     // Pixel art: scaled without smoothing.
     SDL_SetTextureScaleMode(copy, SDL_ScaleModeNearest);
     return copy;
+}
+
+void TextureUploads::copyPixels(Texture& texture, SDL_Texture* copy, bool& opaque) {
+    const int w = texture.getPixelsWide();
+    // A band of rows at a time: a large image read from its file is then held only here.
+    opaque = true;
+    std::vector<uint32_t>& converted = _converted;
+    texture.readInBands(Texture::BAND_ROWS, [&](int top, int rows, const uint32_t* rgba) {
+        const size_t count = static_cast<size_t>(w) * static_cast<size_t>(rows);
+        for (size_t i = 0; i < count && opaque; ++i) opaque = (rgba[i] >> 24) == 0xff;
+        const SDL_Rect band{0, top, w, rows};
+        if (_format == SDL_PIXELFORMAT_ABGR8888) {
+            SDL_UpdateTexture(copy, &band, rgba, w * 4);
+            return;
+        }
+        converted.resize(count);
+        SDL_ConvertPixels(w, rows, SDL_PIXELFORMAT_ABGR8888, rgba, w * 4, _format, converted.data(), w * 4);
+        SDL_UpdateTexture(copy, &band, converted.data(), w * 4);
+    });
 }
 
 void TextureUploads::destroy(void* handle) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <unordered_set>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -20,10 +21,11 @@ public:
         SDL_Texture* sdlTexture;  // null until needed, and again once let go (see releaseIdle)
         Texture* texture;
         TextureUploads* owner;
-        uint64_t serial;  // never reused, unlike the addresses: names this image in caches
-        bool opaque;      // every pixel fully opaque: drawn untinted it needs no blending
+        uint64_t serial;               // never reused, unlike the addresses: names this image in caches
+        bool opaque;                   // every pixel fully opaque: drawn untinted it needs no blending
         uint64_t lastDirectFrame = 0;  // the last frame that copied from sdlTexture itself
         bool drawnFromCopies = false;  // drawn through prepared copies since it was made
+        uint64_t version = 0;          // of the texture's pixels the copy holds
     };
 
     explicit TextureUploads(SDL_Renderer* renderer);
@@ -46,12 +48,15 @@ public:
 private:
     static void destroy(void* handle);
     SDL_Texture* upload(Texture& texture, bool& opaque);
+    // Copies the texture's pixels into an SDL copy of the same size.
+    void copyPixels(Texture& texture, SDL_Texture* copy, bool& opaque);
     void releaseCopy(Upload& upload);
 
     SDL_Renderer* _renderer;
     uint32_t _format;
     uint64_t _nextSerial = 1;
     std::unordered_set<Upload*> _uploads;
+    std::vector<uint32_t> _converted;  // a band in the renderer's format, kept for the next one
 };
 
 }  // namespace engine

@@ -140,11 +140,11 @@ RefPtr<Texture> Label::renderPicture(const std::string& text) const {
 }
 
 void Label::renderText() {
-    _texture = nullptr;
     if (placeGlyphs()) {
         placeText();
         return;
     }
+    _texture = nullptr;
     _textSize = Size::ZERO;
     if (!_text.empty()) {
         _texture = renderPicture(_text);
@@ -177,36 +177,52 @@ void Label::renderGlyphs() {
         glyph.left = metrics[i].left;
         glyph.right = metrics[i].right;
         glyph.advance = metrics[i].advance;
-        if (glyph.picture)
-            _glyphHeight = std::max(_glyphHeight, static_cast<float>(glyph.picture->getPixelsHigh()));
+        if (glyph.picture) _glyphHeight = std::max(_glyphHeight, glyph.picture->getPixelsHigh());
         _glyphOf[static_cast<unsigned char>(_glyphSet[i])] = static_cast<int8_t>(i);
         _glyphs.push_back(std::move(glyph));
     }
 }
 
 // The rasteriser puts each glyph's picture where the pen stands plus its left reach and makes the
-// line as wide as the glyphs reach; the pictures of single characters laid out the same way give
-// the very same pixels (a set with kerned pairs has no glyph pictures).
+// line as wide as the glyphs reach; the pictures of single characters put together the same way
+// (each pixel as covered as the most covering glyph makes it) give the very same picture (a set
+// with kerned pairs has no glyph pictures). It goes into the label's texture in place when the
+// size stays, as a clock's does.
 bool Label::placeGlyphs() {
-    _placed.clear();
     if (_glyphs.empty() || _text.empty() || _dimensions.width > 0) return false;
+    _placed.clear();
     int pen = 0, low = 0, high = 0;
     for (char c : _text) {
         const auto code = static_cast<unsigned char>(c);
         const int index = code < 128 ? _glyphOf[code] : -1;
-        if (index < 0) {
-            _placed.clear();
-            return false;
-        }
+        if (index < 0) return false;
         const Glyph& glyph = _glyphs[static_cast<size_t>(index)];
         low = std::min(low, pen + glyph.left);
         high = std::max(high, pen + glyph.right);
-        _placed.push_back({glyph.picture.get(), static_cast<float>(pen + glyph.left)});
+        _placed.push_back({glyph.picture.get(), pen + glyph.left});
         pen += glyph.advance;
     }
-    for (PlacedGlyph& placed : _placed) placed.x -= static_cast<float>(low);
-    _textSize = Size(static_cast<float>(high - low), _glyphHeight);
-    return true;
+    const int width = high - low, height = _glyphHeight;
+    if (width <= 0 || height <= 0) return false;
+    _composed.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+    for (const PlacedGlyph& placed : _placed) {
+        if (!placed.picture) continue;
+        const std::vector<uint32_t>& pixels = placed.picture->getPixels();
+        const int w = placed.picture->getPixelsWide(), h = std::min(height, placed.picture->getPixelsHigh());
+        const int x0 = placed.x - low;
+        for (int y = 0; y < h; ++y) {
+            for (int x = std::max(0, -x0); x < w && x0 + x < width; ++x) {
+                const uint32_t p = pixels[static_cast<size_t>(y) * w + x];
+                uint32_t& out = _composed[static_cast<size_t>(y) * width + (x0 + x)];
+                if ((p >> 24) > (out >> 24)) out = p;
+            }
+        }
+    }
+    if (!_texture || _texture->getPixelsWide() != width || _texture->getPixelsHigh() != height ||
+        !_texture->replacePixels(_composed))
+        _texture = Texture::createFromPixels(width, height, _composed);
+    _textSize = Size(static_cast<float>(width), static_cast<float>(height));
+    return _texture != nullptr;
 }
 
 void Label::placeText() {
@@ -224,14 +240,6 @@ void Label::placeText() {
 }
 
 void Label::draw(Renderer& renderer, const AffineTransform& toWorld) {
-    for (const PlacedGlyph& glyph : _placed) {
-        if (!glyph.picture) continue;
-        const float w = static_cast<float>(glyph.picture->getPixelsWide());
-        const float h = static_cast<float>(glyph.picture->getPixelsHigh());
-        renderer.drawTexture(glyph.picture, Rect(0, 0, w, h),
-                             Rect(_textRect.origin.x + glyph.x, _textRect.origin.y, w, h), toWorld,
-                             Color4B(getDisplayedColor(), getDisplayedOpacity()));
-    }
     if (!_texture) return;
     const Rect source(0, 0, _textRect.size.width, _textRect.size.height);
     renderer.drawTexture(_texture.get(), source, _textRect, toWorld,

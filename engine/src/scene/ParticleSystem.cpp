@@ -16,7 +16,8 @@ namespace {
 
 constexpr float PI = 3.14159265358979f;
 
-float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+// As std::clamp(v, 0, 1), without the call.
+inline float clamp01(float v) { return v < 0.0f ? 0.0f : 1.0f < v ? 1.0f : v; }
 
 Color4F varied(const Color4F& base, const Color4F& var) {
     const float r = base.r + var.r * Random::minusOneToOne();
@@ -57,8 +58,16 @@ void ParticleSystem::onEnter() {
 }
 
 void ParticleSystem::update(float dt) {
-    for (Particle& particle : _particles) advanceParticle(particle, _gravity, dt);
-    std::erase_if(_particles, [](const Particle& p) { return p.timeToLive <= 0; });
+    // Stepped and the ended ones dropped in one pass, keeping the order.
+    size_t kept = 0;
+    for (size_t i = 0; i < _particles.size(); ++i) {
+        Particle& particle = _particles[i];
+        advanceParticle(particle, _gravity, dt);
+        if (particle.timeToLive <= 0) continue;
+        if (kept != i) _particles[kept] = particle;
+        ++kept;
+    }
+    _particles.resize(kept);
     emitParticles(dt);
 }
 
@@ -101,17 +110,27 @@ void ParticleSystem::addParticle() {
 }
 
 // Radial acceleration points away from the emitter, tangential acceleration at a right angle to it.
+// In plain floats, with the very sums of the vector form: weather keeps hundreds of particles,
+// and builds without optimisation (the sanitizer runs that replay every level) spent most of a
+// level's step in the small vector calls.
 void ParticleSystem::advanceParticle(Particle& p, const Vec2& gravity, float dt) {
     p.timeToLive -= dt;
-    const float distance = p.position.length();
-    const Vec2 radial = distance > 0 ? p.position / distance : Vec2::ZERO;
-    const Vec2 tangential(-radial.y, radial.x);
-    const Vec2 accel = gravity + radial * p.radialAccel + tangential * p.tangentialAccel;
-    p.velocity += accel * dt;
-    p.position += p.velocity * dt;
-    p.color = Color4F(clamp01(p.color.r + p.deltaColor.r * dt), clamp01(p.color.g + p.deltaColor.g * dt),
-                      clamp01(p.color.b + p.deltaColor.b * dt), clamp01(p.color.a + p.deltaColor.a * dt));
-    p.size = std::max(0.0f, p.size + p.deltaSize * dt);
+    const float x = p.position.x, y = p.position.y;
+    const float distance = std::sqrt(x * x + y * y);
+    const float rx = distance > 0 ? x / distance : 0.0f;
+    const float ry = distance > 0 ? y / distance : 0.0f;
+    const float ax = gravity.x + rx * p.radialAccel + -ry * p.tangentialAccel;
+    const float ay = gravity.y + ry * p.radialAccel + rx * p.tangentialAccel;
+    p.velocity.x += ax * dt;
+    p.velocity.y += ay * dt;
+    p.position.x += p.velocity.x * dt;
+    p.position.y += p.velocity.y * dt;
+    p.color.r = clamp01(p.color.r + p.deltaColor.r * dt);
+    p.color.g = clamp01(p.color.g + p.deltaColor.g * dt);
+    p.color.b = clamp01(p.color.b + p.deltaColor.b * dt);
+    p.color.a = clamp01(p.color.a + p.deltaColor.a * dt);
+    const float size = p.size + p.deltaSize * dt;
+    p.size = 0.0f < size ? size : 0.0f;  // as std::max(0.0f, size)
 }
 
 void ParticleSystem::draw(Renderer& renderer, const AffineTransform& toWorld) {

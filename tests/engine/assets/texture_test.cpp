@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/Texture.h"
@@ -77,6 +78,64 @@ TEST(Texture, ReleasedPixelsOfAFileComeBackWhenAskedFor) {
     EXPECT_EQ(made->getPixels(), std::vector<uint32_t>{0xff123456u});
 }
 
+// A width x height picture whose every pixel differs from its neighbours.
+void writePatternPng(const std::string& path, int width, int height) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<uint8_t*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < width; ++x) {
+            const uint8_t pixel[4] = {uint8_t(x), uint8_t(y), uint8_t(x ^ y), uint8_t(255 - (x + y) % 7)};
+            std::memcpy(row + x * 4, pixel, 4);
+        }
+    }
+    ASSERT_EQ(IMG_SavePNG(surface, path.c_str()), 0);
+    SDL_FreeSurface(surface);
+}
+
+// Every band the texture hands out, put together; the band heights in `heights`.
+std::vector<uint32_t> allBands(const Texture& texture, int rows, std::vector<int>& heights) {
+    std::vector<uint32_t> pixels;
+    texture.readInBands(rows, [&](int top, int n, const uint32_t* band) {
+        EXPECT_EQ(static_cast<size_t>(top) * texture.getPixelsWide(), pixels.size());
+        pixels.insert(pixels.end(), band, band + static_cast<size_t>(n) * texture.getPixelsWide());
+        heights.push_back(n);
+    });
+    return pixels;
+}
+
+TEST(Texture, BandsGiveThePixelsOfSmallLargeAndInMemoryImages) {
+    TempDir dir;
+    writePatternPng(dir.file("small.png"), 40, 30);
+    writePatternPng(dir.file("large.png"), 1100, 1000);  // over DECODED_WHEN_NEEDED: read when needed
+    struct Case {
+        RefPtr<Texture> texture;
+        std::vector<int> heights;
+    } cases[] = {{Texture::createFromFile(dir.file("small.png")), {13, 13, 4}},
+                 {Texture::createFromFile(dir.file("large.png")), {}},
+                 {Texture::createFromPixels(2, 3, {1, 2, 3, 4, 5, 6}), {2, 1}}};
+    cases[1].heights.assign(1000 / 64, 64);
+    cases[1].heights.push_back(1000 % 64);
+    for (Case& c : cases) {
+        ASSERT_TRUE(c.texture);
+        std::vector<int> heights;
+        const int rows = c.heights.front();
+        const std::vector<uint32_t> bands = allBands(*c.texture, rows, heights);
+        EXPECT_EQ(heights, c.heights);
+        EXPECT_EQ(bands, c.texture->getPixels()) << c.texture->getPath();
+    }
+    // Released, the large one comes back from its file the same; a file that no longer gives
+    // the image gives transparent bands and one line.
+    const std::vector<uint32_t> large = cases[1].texture->getPixels();
+    cases[1].texture->releasePixels();
+    std::vector<int> heights;
+    EXPECT_EQ(allBands(*cases[1].texture, 64, heights), large);
+    writePatternPng(dir.file("large.png"), 1100, 999);
+    clearLoggedLines();
+    heights.clear();
+    EXPECT_EQ(allBands(*cases[1].texture, 64, heights), std::vector<uint32_t>(1100 * 1000, 0));
+    EXPECT_EQ(loggedLines().size(), 1u);
+}
+
 struct BadImage {
     const char* name;
     std::string bytes;
@@ -106,7 +165,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadImage{"too_wide", pngHeaderClaiming(Texture::MAX_SIDE + 1, 4), "larger than"},
                       BadImage{"too_high", pngHeaderClaiming(4, 16384), "larger than"},
                       BadImage{"zero_sized", pngHeaderClaiming(0, 4), "not a PNG"},
-                      BadImage{"header_only", pngHeaderClaiming(4, 4), "broken PNG"}),
+                      BadImage{"header_only", pngHeaderClaiming(4, 4), "broken PNG"},
+                      // Checked row by row rather than decoded whole.
+                      BadImage{"large_header_only", pngHeaderClaiming(2048, 1024), "broken PNG"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Texture, MissingFileIsReported) {

@@ -195,6 +195,8 @@ TEST_F(LabelTest, TextFromGlyphPicturesLooksExactlyAsRendered) {
         {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", 32, "59:59"},
         {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", 32, "07:41"},
         {FONT, 9, "1/10"},
+        {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", 16, "10/10"},
+        {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", 40, "3/47 1:0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.font + " " + c.text);
@@ -209,6 +211,40 @@ TEST_F(LabelTest, TextFromGlyphPicturesLooksExactlyAsRendered) {
         EXPECT_EQ(glyphs->getContentSize(), rendered->getContentSize());
         EXPECT_EQ(screenWith(scene, glyphs), screenWith(scene, rendered));
     }
+}
+
+// The pixels of the screen as one renderer draws it now.
+std::vector<uint32_t> drawnBy(engine::Renderer& renderer) {
+    renderer.beginFrame(Color4B(30, 60, 90, 255));
+    engine::Director::getInstance().drawScene(renderer);
+    renderer.endFrame();
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < 240; ++y) {
+        for (int x = 0; x < 320; ++x) {
+            const Color4B c = renderer.readPixel(x, y);
+            pixels.push_back(uint32_t(c.r) << 24 | uint32_t(c.g) << 16 | uint32_t(c.b) << 8 | c.a);
+        }
+    }
+    return pixels;
+}
+
+// The renderer keeps copies of what it drew (and, drawn again, copies at the screen's size): a
+// glyph text put into its texture anew must not show the old one.
+TEST_F(LabelTest, GlyphTextShowsItsNewTextOnTheSameRenderer) {
+    const std::string bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    Label* rendered = Label::createWithTTF("12:34", bold, 30);
+    ASSERT_NE(rendered, nullptr);
+    const std::vector<uint32_t> expected = screenWith(scene, rendered);
+    Label* clock = Label::createWithTTF("", bold, 30);
+    ASSERT_NE(clock, nullptr);
+    ASSERT_TRUE(clock->setGlyphSet("0123456789:"));
+    clock->setString("00:00");
+    screenWith(scene, clock);
+    auto renderer = engine::Renderer::createOffscreen(320, 240);
+    for (int frame = 0; frame < 3; ++frame) drawnBy(*renderer);
+    clock->setString("12:34");
+    EXPECT_EQ(drawnBy(*renderer), expected);
+    EXPECT_EQ(drawnBy(*renderer), expected);
 }
 
 TEST_F(LabelTest, GlyphTextChangesWithoutRenderingOrAllocating) {

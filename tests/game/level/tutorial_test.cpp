@@ -2,6 +2,8 @@
 // x 1000 and "Jump twice" at x 1050, in that map order; the player starts at x 108.
 #include <gtest/gtest.h>
 
+#include "AllocationCount.h"
+
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/KeyCode.h"
 #include "engine/scene/Label.h"
@@ -20,23 +22,24 @@ protected:
         LevelHarness::SetUp();
         ASSERT_NE(start(0, 3), nullptr);
         ASSERT_NE(scene, nullptr);
-        label = scene->getTutorialLabel();
-        ASSERT_NE(label, nullptr);
+        ASSERT_NE(label(), nullptr);
     }
     // Only x matters to the hints; the player keeps its height on the floor.
     void movePlayerTo(float x) { player()->setPositionX(x); }
-    bool showing() const { return label->isVisible(); }
-
-    engine::Label* label = nullptr;
+    // Each hint has its own label; this is the one showing or shown last.
+    engine::Label* label() const { return scene->getTutorialLabel(); }
+    bool showing() const { return label()->isVisible(); }
 };
 
 }  // namespace
 
 TEST_F(TutorialTest, TheLabelWaitsHiddenInTheObjectLayer) {
     EXPECT_FALSE(showing());
-    EXPECT_EQ(label->getParent(), scene->getGameLayer());
-    EXPECT_EQ(label->getLocalZOrder(), 2);
-    EXPECT_FLOAT_EQ(label->getFontSize(), 12);  // tile unit 32 / 4, raised to the readable minimum
+    // Under the objects, as the hints' layer went into the object layer before them.
+    const engine::Node* hints = label()->getParent();
+    EXPECT_EQ(hints->getParent(), scene->getGameLayer());
+    EXPECT_EQ(hints->getLocalZOrder(), 2);
+    EXPECT_FLOAT_EQ(label()->getFontSize(), 12);  // tile unit 32 / 4, raised to the readable minimum
     step(5);
     EXPECT_FALSE(showing());  // no hint within 100 points of the start
 }
@@ -45,16 +48,16 @@ TEST_F(TutorialTest, AHintShowsStrictlyWithinOneHundredPointsEitherSide) {
     const std::pair<float, bool> cases[] = {
         {301, true}, {300, false}, {499, true}, {500, false}, {400, true}};
     for (const auto& [x, shown] : cases) {
-        label->stopAllActions();
-        label->setVisible(false);
+        label()->stopAllActions();
+        label()->setVisible(false);
         movePlayerTo(x);
         scene->updateTutorial();
         EXPECT_EQ(showing(), shown) << x;
         if (shown) {
-            EXPECT_EQ(label->getString(), "Walk on");
+            EXPECT_EQ(label()->getString(), "Walk on");
             // At the object's point, far above the player's height: only x is compared.
-            EXPECT_FLOAT_EQ(label->getPositionX(), 400);
-            EXPECT_FLOAT_EQ(label->getPositionY(), 200);
+            EXPECT_FLOAT_EQ(label()->getPositionX(), 400);
+            EXPECT_FLOAT_EQ(label()->getPositionY(), 200);
         }
     }
 }
@@ -63,9 +66,9 @@ TEST_F(TutorialTest, OfTwoHintsInRangeTheLaterInTheMapWins) {
     movePlayerTo(1020);
     scene->updateTutorial();
     ASSERT_TRUE(showing());
-    EXPECT_EQ(label->getString(), "Jump twice");
-    EXPECT_FLOAT_EQ(label->getPositionX(), 1050);
-    EXPECT_FLOAT_EQ(label->getPositionY(), 288);
+    EXPECT_EQ(label()->getString(), "Jump twice");
+    EXPECT_FLOAT_EQ(label()->getPositionX(), 1050);
+    EXPECT_FLOAT_EQ(label()->getPositionY(), 288);
 }
 
 TEST_F(TutorialTest, AShowingHintHoldsTheLabelUntilItHides) {
@@ -74,12 +77,12 @@ TEST_F(TutorialTest, AShowingHintHoldsTheLabelUntilItHides) {
     ASSERT_TRUE(showing());
     movePlayerTo(920);  // in range of "Jump up" only
     int frames = 1;
-    while (label->getString() == "Walk on" && frames < 400) {
+    while (label()->getString() == "Walk on" && frames < 400) {
         step(1);
         ++frames;
         player()->setPositionX(920);
     }
-    EXPECT_EQ(label->getString(), "Jump up");
+    EXPECT_EQ(label()->getString(), "Jump up");
     EXPECT_TRUE(showing());
     // 3 s, four fades of 0.05 s, then the next frame.
     EXPECT_NEAR(frames / 60.0, 3.2, 0.05) << frames;
@@ -105,13 +108,13 @@ TEST_F(TutorialTest, StandingByAHintShowsItAgainAndAgain) {
     // The blink and the stay run together; once the blink is done the stay runs alone, until the
     // hint hides and the same frame starts it again with both.
     step(20);
-    ASSERT_EQ(label->getNumberOfRunningActions(), 1u);
+    ASSERT_EQ(label()->getNumberOfRunningActions(), 1u);
     int frames = 21;
-    while (label->getNumberOfRunningActions() == 1 && frames < 400) {
+    while (label()->getNumberOfRunningActions() == 1 && frames < 400) {
         step(1);
         ++frames;
     }
-    EXPECT_EQ(label->getNumberOfRunningActions(), 2u);
+    EXPECT_EQ(label()->getNumberOfRunningActions(), 2u);
     EXPECT_TRUE(showing());
     EXPECT_NEAR(frames / 60.0, 3.2, 0.05) << frames;
 }
@@ -127,7 +130,7 @@ TEST_F(TutorialTest, NoHintAppearsOrChangesWhilePaused) {
     scene->menuPauseCallback(nullptr);
     movePlayerTo(1020);
     step(300);
-    EXPECT_EQ(label->getString(), "Walk on");
+    EXPECT_EQ(label()->getString(), "Walk on");
 }
 
 TEST_F(TutorialTest, AHintIsWordedForTheLastInputAndFallsBackToItsOneWording) {
@@ -151,7 +154,7 @@ TEST_F(TutorialTest, AHintIsWordedForTheLastInputAndFallsBackToItsOneWording) {
         scene->hideTutorial();
         movePlayerTo(c.x);
         scene->updateTutorial();
-        EXPECT_EQ(label->getString(), c.text) << c.keys << " " << c.x;
+        EXPECT_EQ(label()->getString(), c.text) << c.keys << " " << c.x;
     }
 }
 
@@ -163,4 +166,19 @@ TEST_F(TutorialTest, APopupOverTheLevelTakesTheShowingHintAway) {
     EXPECT_FALSE(showing());
     step(10);
     EXPECT_FALSE(showing());
+}
+
+TEST_F(TutorialTest, AHintAppearingRendersAndAllocatesNothing) {
+    // The first hint grows the action memory the blink and the stay take.
+    movePlayerTo(400);
+    step(1);
+    ASSERT_TRUE(showing());
+    scene->hideTutorial();
+    movePlayerTo(1020);
+    leapling::startCountingAllocations();
+    scene->updateTutorial();
+    EXPECT_EQ(leapling::stopCountingAllocations(), 0u);
+    ASSERT_TRUE(showing());
+    EXPECT_EQ(label()->getString(), "Jump twice");
+    EXPECT_FLOAT_EQ(label()->getPositionX(), 1050);
 }

@@ -56,8 +56,10 @@ TEST(Weather, EachKindGoesItsWayThinlyAndComesBackIn) {
             if (moved.length() > screen.width / 2) continue;  // came back in at the far edge
             EXPECT_GT(moved.x * c.heading.x + moved.y * c.heading.y, 0) << "mote " << i;
         }
-        // A minute later as many motes are there, all on the screen or just off its edge.
+        // A minute later, and after the camera has jumped far away (a restart), as many motes
+        // are there, all on the screen or just off its edge.
         advanceSeconds(weather, 60);
+        weather->advance(1.0f / 60, engine::Vec2(-50 * screen.width, 20 * screen.height));
         ASSERT_EQ(weather->getMotes().size(), count);
         for (const Weather::Mote& mote : weather->getMotes()) {
             EXPECT_TRUE(mote.position.x > -3 * unit && mote.position.x < screen.width + 3 * unit &&

@@ -1,8 +1,8 @@
 // Choosing and starting animations: tags, mirroring, missing keys, the state table, the poses a
 // level shows and the actions they reuse.
 #include "config/GameConfig.h"
-#include "engine/base/RefPtr.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/RefPtr.h"
 #include "game/level/LevelHarness.h"
 #include "level/GameScene.h"
 #include "objects/AnimationHelper.h"
@@ -17,19 +17,20 @@ protected:
         LevelHarness::SetUp();
         hero = Prototypes::getInstance().getPlayerObject(0)->clone(nullptr);
     }
-    // Figure 0 has idle, walk, rising-jump, landing and death animations, and none for falling or
-    // hits.
+    // Figure 0 has idle, walk, rising-jump, landing and death animations, and none for falling,
+    // hits or spins.
     engine::RefPtr<Player> hero;
     bool runs(int tag) const { return hero->getActionByTag(tag) != nullptr; }
 };
 
 TEST_F(AnimationTest, EveryTagNamesTheCharactersAnimations) {
     const auto map = hero->getAnimations();
-    ASSERT_EQ(map.size(), 16u);
+    ASSERT_EQ(map.size(), 18u);
     EXPECT_EQ(map.at(AnimationHelper::IDLE_RIGHT), "hero_idle_right");
     EXPECT_EQ(map.at(AnimationHelper::HIT_LEFT), "hero_hit_left");
     EXPECT_EQ(map.at(AnimationHelper::LAND_LEFT), "hero_land_left");
     EXPECT_EQ(map.at(AnimationHelper::DEATH_RIGHT), "hero_death_right");
+    EXPECT_EQ(map.at(AnimationHelper::SPIN_LEFT), "hero_spin_left");
     EXPECT_NE(AnimationHelper::getActionForTag("hero_walk_left"), nullptr);
     EXPECT_EQ(AnimationHelper::getActionForTag("hero_hit_left"), nullptr);
 }
@@ -142,6 +143,15 @@ TEST_F(LevelLooksTest, APlayerWalksLandsAfterAFallAndLooksHurtAfterAHit) {
     EXPECT_EQ(p->getAnimationTag(), AnimationHelper::LAND_RIGHT);
     step(PoseTracker::landFrames);
     EXPECT_EQ(p->getAnimationTag(), AnimationHelper::IDLE_RIGHT);
+
+    // A double jump spins; the fixture's figure has no spin frames and shows its rise instead.
+    p->setJumpState(GameObject::JUMP);
+    step(5);
+    p->setJumpState(GameObject::DOUBLE_JUMP);
+    step(1);
+    EXPECT_EQ(p->getAnimationTag(), AnimationHelper::JUMP_RIGHT_UP);
+    while (!p->getOnGround() && frames++ < 400) step(1);
+    step(PoseTracker::landFrames + 1);
 
     p->setLife(3);
     ASSERT_TRUE(p->decreaseLife());

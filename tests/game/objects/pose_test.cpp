@@ -8,21 +8,9 @@
 namespace {
 
 PoseInput standing() { return {}; }
-PoseInput walking() {
-    PoseInput in;
-    in.moving = true;
-    return in;
-}
-PoseInput falling() {
-    PoseInput in;
-    in.airborne = in.falling = true;
-    return in;
-}
-PoseInput rising() {
-    PoseInput in;
-    in.airborne = in.rising = true;
-    return in;
-}
+PoseInput walking() { return {.moving = true}; }
+PoseInput falling() { return {.airborne = true, .falling = true}; }
+PoseInput rising() { return {.airborne = true, .rising = true}; }
 
 // The poses of `frames` steps with the same state.
 std::vector<PoseEnum> run(PoseTracker& tracker, const PoseInput& in, int frames) {
@@ -31,7 +19,9 @@ std::vector<PoseEnum> run(PoseTracker& tracker, const PoseInput& in, int frames)
     return poses;
 }
 
-std::vector<PoseEnum> repeated(PoseEnum pose, int frames) { return std::vector<PoseEnum>(size_t(frames), pose); }
+std::vector<PoseEnum> repeated(PoseEnum pose, int frames) {
+    return std::vector<PoseEnum>(size_t(frames), pose);
+}
 
 }  // namespace
 
@@ -44,12 +34,14 @@ TEST(PoseTracker, TheStateChoosesThePose) {
         {"standing", standing(), PoseEnum::IDLE},
         {"walking", walking(), PoseEnum::WALK},
         {"rising", rising(), PoseEnum::RISE},
+        {"rising from a double jump", {.airborne = true, .rising = true, .secondJump = true}, PoseEnum::SPIN},
         {"falling", falling(), PoseEnum::FALL},
-        {"falling without a jump or attack keeps its look", [] { auto in = falling(); in.showsFall = false; return in; }(),
+        {"falling without a jump or attack keeps its look",
+         {.airborne = true, .falling = true, .showsFall = false},
          PoseEnum::KEEP},
-        {"level in the air keeps its look", [] { PoseInput in; in.airborne = true; return in; }(), PoseEnum::KEEP},
-        {"attacking in the air", [] { auto in = falling(); in.attacking = true; return in; }(), PoseEnum::ATTACK},
-        {"attacking on the ground", [] { auto in = walking(); in.attacking = true; return in; }(), PoseEnum::ATTACK},
+        {"level in the air keeps its look", {.airborne = true}, PoseEnum::KEEP},
+        {"attacking in the air", {.airborne = true, .falling = true, .attacking = true}, PoseEnum::ATTACK},
+        {"attacking on the ground", {.moving = true, .attacking = true}, PoseEnum::ATTACK},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -64,7 +56,8 @@ TEST(PoseTracker, ALongFallLandsForAFewFramesAStepDownDoesNot) {
     EXPECT_EQ(tracker.next(walking()), PoseEnum::WALK);
 
     run(tracker, falling(), PoseTracker::minAirFrames);
-    EXPECT_EQ(run(tracker, walking(), PoseTracker::landFrames), repeated(PoseEnum::LAND, PoseTracker::landFrames));
+    EXPECT_EQ(run(tracker, walking(), PoseTracker::landFrames),
+              repeated(PoseEnum::LAND, PoseTracker::landFrames));
     EXPECT_EQ(tracker.next(walking()), PoseEnum::WALK);
 
     // Jumping off again cuts the landing short, and it does not come back on the next touch.
@@ -77,7 +70,8 @@ TEST(PoseTracker, ALongFallLandsForAFewFramesAStepDownDoesNot) {
 TEST(PoseTracker, AHurtHoldsWhateverTheStateAndADeathHoldsUntilReset) {
     PoseTracker tracker;
     tracker.hurt();
-    EXPECT_EQ(run(tracker, rising(), PoseTracker::hurtFrames), repeated(PoseEnum::HURT, PoseTracker::hurtFrames));
+    EXPECT_EQ(run(tracker, rising(), PoseTracker::hurtFrames),
+              repeated(PoseEnum::HURT, PoseTracker::hurtFrames));
     EXPECT_EQ(tracker.next(rising()), PoseEnum::RISE);
 
     tracker.hurt();

@@ -3,6 +3,7 @@
 #include "config/Constants.h"
 #include "config/GameConfig.h"
 #include "engine/assets/SpriteFrameCache.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/platform/Director.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
@@ -204,6 +205,34 @@ TEST_F(ManyWorldsTest, TheArrowKeysWalkEveryTileAcrossTheScreensAndBack) {
         } else {
             EXPECT_EQ(view->getPage(), first - 1);
         }
+    }
+}
+
+TEST_F(ManyWorldsTest, ASidewaysSwipeOverThePageTurnsItsScreens) {
+    LevelSelectView* view = open(LevelSelectView::_worldViewId);
+    ASSERT_EQ(view->getScreenCount(), 2);
+    const engine::Size visible = engine::Director::getInstance().getVisibleSize();
+    const float unit = static_cast<float>(Constants::getOffset());
+    // Along the strip under the tiles, clear of them and of the back arrow.
+    const float y = 0.6f * unit;
+    const struct {
+        float fromX, toX, toY;
+        int screen;  // shown after the swipe
+    } swipes[] = {
+        {0.8f, 0.2f, y, 1},             // right to left: the next screen
+        {0.8f, 0.2f, y, 1},             // past the last: nothing
+        {0.3f, 0.7f, y, 0},             // left to right: back
+        {0.8f, 0.73f, y, 0},            // too short for a swipe
+        {0.8f, 0.6f, y + 4 * unit, 0},  // more up than sideways: no swipe
+    };
+    for (const auto& swipe : swipes) {
+        const engine::Vec2 from(swipe.fromX * visible.width, y);
+        const engine::Vec2 to(swipe.toX * visible.width, swipe.toY);
+        engine::EventDispatcher& dispatcher = engine::EventDispatcher::getInstance();
+        dispatcher.dispatchTouchesBegan({{1, from}});
+        dispatcher.dispatchTouchesMoved({{1, (from + to) / 2}});
+        dispatcher.dispatchTouchesEnded({{1, to}});
+        EXPECT_EQ(view->getScreen(), swipe.screen) << swipe.fromX << " -> " << swipe.toX;
     }
 }
 

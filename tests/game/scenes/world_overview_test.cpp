@@ -83,6 +83,31 @@ protected:
         }
         return nullptr;
     }
+    // Every world's tile and name on some screen, inside it, and clear of every other tile (as
+    // large as when chosen) and name.
+    static void expectEveryWorldShownApart(LevelSelectView* view) {
+        const engine::Size visible = engine::Director::getInstance().getVisibleSize();
+        std::set<int> seen;
+        for (int screen = 0; screen < view->getScreenCount(); ++screen) {
+            SCOPED_TRACE("screen " + std::to_string(screen));
+            if (screen > 0) view->turnScreen(1);
+            std::vector<engine::Rect> boxes;
+            for (engine::Node* node : view->getMenu()->getChildren()) {
+                const int world = node->getTag();
+                const auto* tile = dynamic_cast<engine::MenuItemSprite*>(node);
+                const engine::Label* name = nameOf(view, world);
+                ASSERT_TRUE(tile != nullptr && name != nullptr) << "world " << world;
+                seen.insert(world);
+                for (const engine::Rect& box : {chosenBox(tile), screenBox(name)}) {
+                    EXPECT_TRUE(inside(box, visible)) << "world " << world << " leaves the screen";
+                    for (const engine::Rect& other : boxes)
+                        EXPECT_FALSE(box.intersectsRect(other)) << "world " << world << " runs into another";
+                    boxes.push_back(box);
+                }
+            }
+        }
+        EXPECT_EQ(seen.size(), static_cast<size_t>(worldCount));
+    }
     // Turns the screens until the world's tile is shown; false if no screen holds it.
     bool showWorld(LevelSelectView* view, int world) {
         while (view->getScreen() > 0) view->turnScreen(-1);
@@ -96,31 +121,15 @@ protected:
 
 }  // namespace
 
-TEST_P(WorldOverviewTest, EveryWorldsTileAndNameStandOnAScreenClearOfTheOthers) {
+TEST_P(WorldOverviewTest, EveryWorldsTileAndNameStandOnAScreenClearOfTheOthersInEveryLanguage) {
+    for (const LanguageEntry& language : shippedLanguages()) {
+        SCOPED_TRACE(language.code);
+        switchLanguage(language.code);
+        expectEveryWorldShownApart(openOverview());
+    }
+    // Translated where the language names the world, in English where it does not.
     switchLanguage("de");
     LevelSelectView* view = openOverview();
-    const engine::Size visible = engine::Director::getInstance().getVisibleSize();
-    std::set<int> seen;
-    for (int screen = 0; screen < view->getScreenCount(); ++screen) {
-        SCOPED_TRACE("screen " + std::to_string(screen));
-        if (screen > 0) view->turnScreen(1);
-        std::vector<engine::Rect> boxes;
-        for (engine::Node* node : view->getMenu()->getChildren()) {
-            const int world = node->getTag();
-            const auto* tile = dynamic_cast<engine::MenuItemSprite*>(node);
-            const engine::Label* name = nameOf(view, world);
-            ASSERT_TRUE(tile != nullptr && name != nullptr) << "world " << world;
-            seen.insert(world);
-            for (const engine::Rect& box : {chosenBox(tile), screenBox(name)}) {
-                EXPECT_TRUE(inside(box, visible)) << "world " << world << " leaves the screen";
-                for (const engine::Rect& other : boxes)
-                    EXPECT_FALSE(box.intersectsRect(other)) << "world " << world << " runs into another";
-                boxes.push_back(box);
-            }
-        }
-    }
-    EXPECT_EQ(seen.size(), static_cast<size_t>(worldCount));
-    // Translated where the language names the world, in English where it does not.
     ASSERT_TRUE(showWorld(view, 2));
     EXPECT_EQ(shownName(view, 2), "Glutgrotten");
     ASSERT_TRUE(showWorld(view, 5));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,24 @@ public:
     const std::vector<uint32_t>& getPixels() const;
     // Frees the pixels in memory of an image read from a file; images made from pixels keep theirs.
     void releasePixels();
+    // Puts new pixels of the same size into an image made from pixels; the renderer copies
+    // them again before its next use. False, and nothing changes, for an image read from a
+    // file or pixels of another size.
+    bool replacePixels(const std::vector<uint32_t>& rgba);
+    // Counts the replacements, so that copies of the pixels can tell they are out of date.
+    uint64_t getVersion() const { return _version; }
+    // The pixels a band of `rows` rows at a time (the last one may be shorter), read from the
+    // file when they are not held, so that no whole copy is made: how a large image goes into
+    // the renderer. Transparent bands, with one log line, when the file no longer gives this
+    // image.
+    void readInBands(int rows,
+                     const std::function<void(int top, int rows, const uint32_t* pixels)>& band) const;
+
+    // Images read from files with at least this many pixels are checked but not kept in memory
+    // when made: their pixels come from the file when first drawn or asked for.
+    static constexpr int64_t DECODED_WHEN_NEEDED = 1 << 20;
+    // The rows of a band as images are read and handed to the renderer.
+    static constexpr int BAND_ROWS = 64;
     const std::string& getPath() const { return _path; }
 
     // Renderer's handle (an SDL_Texture*), created lazily; opaque to the game.
@@ -44,6 +63,7 @@ private:
     mutable std::vector<uint32_t> _pixels;
     std::string _path;
     void* _handle = nullptr;
+    uint64_t _version = 0;
     void (*_destroyHandle)(void*) = nullptr;
 };
 

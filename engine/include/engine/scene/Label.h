@@ -66,12 +66,12 @@ private:
         int left = 0, right = 0, advance = 0;
     };
     struct PlacedGlyph {
-        Texture* picture;
-        float x;  // from the left edge of the text
+        const Texture* picture;
+        int x;  // from the pen's start
     };
     RefPtr<Texture> renderPicture(const std::string& text) const;
     void renderGlyphs();
-    // Lays the text out from the glyph pictures; false when it cannot be drawn from them.
+    // Puts the text together from the glyph pictures; false when it cannot be made from them.
     bool placeGlyphs();
 
     std::string _text;
@@ -82,16 +82,16 @@ private:
     TextVAlignment _vAlignment = TextVAlignment::TOP;
     Color4B _textColor;
     int _renderCount = 0;
-    RefPtr<Texture> _texture;  // null while the text is empty or drawn from glyphs
+    RefPtr<Texture> _texture;  // null while the text is empty
     Rect _textRect;            // where the text sits inside the content box
     Size _textSize;            // of the rendered text, or of the glyphs laid out
 
     std::string _glyphSet;
     std::vector<Glyph> _glyphs;
-    std::vector<int> _kerning;           // _kerning[i * n + j]: glyph j after glyph i
     std::array<int8_t, 128> _glyphOf{};  // index into _glyphs by character code, -1 for none
-    std::vector<PlacedGlyph> _placed;    // the text's glyphs, while it is drawn from them
-    float _glyphHeight = 0;
+    std::vector<PlacedGlyph> _placed;    // where the text's glyphs go, kept for the next text
+    std::vector<uint32_t> _composed;     // the text's pixels put together, kept likewise
+    int _glyphHeight = 0;
 };
 
 }  // namespace engine
