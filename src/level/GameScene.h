@@ -173,6 +173,10 @@ protected:
         HintLabel keys;
     };
     void prepareHints();
+    // A clone of every figure the level's pickups can change to, made at load so that a figure
+    // change builds no nodes while the level runs.
+    void prepareFigures();
+    engine::RefPtr<Player> takeFigure(int figure);
     static void layOutHint(HintLabel& hint, float widest);
     bool initHUD();
     // The HUD's counters and life icons, from the scene's state.
@@ -219,6 +223,8 @@ protected:
     engine::Node* hintLayer = nullptr;
     std::vector<PreparedHint> hints;
     float hintFontSize = 0;
+    std::vector<std::vector<engine::RefPtr<Player>>> readyFigures;  // by figure
+    std::vector<engine::RefPtr<engine::Node>> readyBullets;           // theirs, held until placed
     engine::Node* gameLayer = nullptr;
     mutable ObjectSnapshot::Pool snapshots;  // lists for getGameObjectVector, kept between frames
     engine::Sprite* puffSprite = nullptr;

@@ -41,6 +41,7 @@ bool GameScene::loadMap() {
     gameLayer->addChild(tileMap, 1);
     followPlayer();
     prepareHints();
+    prepareFigures();
     // Held until the level information (or the launcher) hands over with resume value 3.
     paused = true;
     return true;
@@ -213,6 +214,37 @@ void GameScene::addGameObject(GameObject* object, const engine::Vec2& point) {
     object->setPosition(point +
                         engine::Vec2(object->getContentSize().width, object->getContentSize().height) / 2);
     gameLayer->addChild(object, 2);
+}
+
+void GameScene::prepareFigures() {
+    Prototypes& prototypes = Prototypes::getInstance();
+    const int count = prototypes.getPlayerCount();
+    readyFigures.assign(static_cast<size_t>(count), {});
+    for (const engine::RefPtr<GameObject>& object : getGameObjectVector()) {
+        const auto* upgrade = dynamic_cast<const Upgrade*>(object.get());
+        if (upgrade == nullptr) continue;
+        const int figure = upgrade->getActions().playerId;
+        if (figure < 1 || figure >= count) continue;
+        // A pickup changes the figure once; a hit may then take it back to the first figure once.
+        for (const int wanted : {figure, 0}) {
+            Player* clone = prototypes.getPlayerObject(wanted)->clone(this);
+            if (clone == nullptr) continue;
+            readyFigures[static_cast<size_t>(wanted)].emplace_back(clone);
+            // Nothing else holds a figure's bullets until they join the game layer with it.
+            for (Bullet* bullet : clone->getAmmoVector()) readyBullets.emplace_back(bullet);
+        }
+    }
+}
+
+engine::RefPtr<Player> GameScene::takeFigure(int figure) {
+    const auto index = static_cast<size_t>(figure);
+    // Made now only when the level changes figure more often than its pickups allow for.
+    if (index >= readyFigures.size() || readyFigures[index].empty())
+        return engine::RefPtr<Player>(Prototypes::getInstance().getPlayerObject(figure)->clone(this));
+    std::vector<engine::RefPtr<Player>>& ready = readyFigures[index];
+    engine::RefPtr<Player> taken = std::move(ready.back());
+    ready.pop_back();
+    return taken;
 }
 
 void GameScene::addBullets(const GameObject* object) {

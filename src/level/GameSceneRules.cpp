@@ -93,14 +93,14 @@ void GameScene::upgradePlayer(int figure) {
                                  ", which json/characters/player.json does not define; ignored");
         return;
     }
-    Player* figurePlayer = prototypes.getPlayerObject(figure)->clone(this);
-    if (figurePlayer == nullptr) return;
+    const engine::RefPtr<Player> figurePlayer = takeFigure(figure);
+    if (!figurePlayer) return;
     const engine::RefPtr<Player> old(player);
     const engine::Vec2 p = old->getPosition();
     old->setDisabled(true);
     old->removeAmmo();
     old->removeFromParent();
-    player = figurePlayer;
+    player = figurePlayer.get();
     player->setPosition(p);
     // The move held into the pickup goes on with the new figure.
     player->setHeadingState(old->getHeadingState());
