@@ -207,6 +207,8 @@ protected:
     void flashCrashRectangle();
     // Shows an effect sprite and fades it in and out.
     static void flashEffect(engine::Node* node, float in, float out);
+    // After a death has played: the revive offer when the player can pay for it, else the end.
+    void answerLoss();
     void offerRevive();
     void startPlaying();
     bool isUpgradedFigure() const;

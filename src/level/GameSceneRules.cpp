@@ -27,6 +27,8 @@ namespace {
 
 constexpr int hitProtectionFrames = 55;
 constexpr float reenableDelay = 2.0f;
+// A figure's death may be drawn slow; the player is not kept waiting for the card longer.
+constexpr float longestDeathShown = 1.2f;
 
 int configuredLife() { return GameConfig::getInstance().getGameplayConfig().player_life; }
 
@@ -198,6 +200,13 @@ void GameScene::playerLost() {
     AudioPlayer::playFx(Constants::getInstance().gameoverSound);
     if (paused) return;
     paused = true;
+    // The level holds still while the death plays out; a card shown at once would cover it.
+    const float deathSeconds = std::min(player->playingAnimationSeconds(), longestDeathShown);
+    runAction(engine::Sequence::create(
+        {engine::DelayTime::create(deathSeconds), engine::CallFunc::create([this] { answerLoss(); })}));
+}
+
+void GameScene::answerLoss() {
     if (Gamedata::getInstance().getPlayerTotalCash() < Gamedata::getInstance().getPlayerReviveCash()) {
         gameOverCallback(false);
     } else {

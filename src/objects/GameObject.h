@@ -118,6 +118,9 @@ public:
     void showPose(PoseEnum pose);
     // The tag of the animation started last (0 before the first); it runs until the pose changes.
     int getAnimationTag() const { return _animationTag; }
+    // How long the animation started last plays before it rests on its last frame; 0 when it has
+    // no frames or loops.
+    float playingAnimationSeconds() const;
     void checkAndStartAnimation(AnimationTagEnum tag, bool flip);
     void stopAllMovmentAnimations();
     void showHitAnimation();

@@ -1,4 +1,5 @@
 #include "engine/actions/Action.h"
+#include "engine/actions/Actions.h"
 #include "engine/assets/AnimationCache.h"
 #include "objects/GameObject.h"
 
@@ -61,6 +62,14 @@ void GameObject::showPose(PoseEnum pose) {
     } else {
         checkAndStartAnimation(tags.left, false);
     }
+}
+
+float GameObject::playingAnimationSeconds() const {
+    if (_animationTag < AnimationHelper::firstTag || _animationTag > AnimationHelper::lastTag) return 0;
+    const auto* animation =
+        dynamic_cast<const engine::FiniteTimeAction*>(_animationActions[slotOf(_animationTag)].get());
+    if (animation == nullptr || animation->getTarget() != this) return 0;
+    return dynamic_cast<const engine::RepeatForever*>(animation) ? 0 : animation->getDuration();
 }
 
 bool GameObject::playsTag(AnimationTagEnum tag) const { return (_playableTags >> slotOf(tag)) & 1u; }

@@ -5,6 +5,9 @@
 
 namespace testing_support {
 
+// Frames for a lost life's death to play out before the level answers the loss (at most 1.2 s).
+constexpr int framesForADeath = 73;
+
 // A fresh folder under the system's temp directory, removed when the object goes away.
 class TempDir {
 public:

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <queue>
@@ -157,7 +158,8 @@ public:
 
     // Plays the key events of an earlier script ("FRAME key-down|key-up NAME" lines) as they
     // are, keeping them in the script written; the search goes on from where it ends.
-    void replay(const std::string& file) {
+    // `eachFrame` runs after every frame played, to follow the route as the script goes.
+    void replay(const std::string& file, const std::function<void()>& eachFrame) {
         std::ifstream in(file);
         std::string line;
         while (std::getline(in, line)) {
@@ -165,7 +167,10 @@ public:
             long long frame = 0;
             std::string kind, name;
             if (!(words >> frame >> kind >> name) || (kind != "key-down" && kind != "key-up")) continue;
-            runTo(frame);
+            while (_frame < frame) {
+                step();
+                eachFrame();
+            }
             const KeyCode code = name == "right" ? KeyCode::KEY_RIGHT_ARROW
                                  : name == "left" ? KeyCode::KEY_LEFT_ARROW
                                  : name == "up"   ? KeyCode::KEY_UP_ARROW
@@ -621,12 +626,13 @@ bool readRoute(const std::string& file, Route& route, std::string& error) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string resources, routeFile, outFile, levelText, window = "1280x720", prefix;
+    std::string resources, routeFile, outFile, levelText, levelFile, window = "1280x720", prefix;
     Search search;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string name = argv[i], value = argv[i + 1];
         if (name == "--resources") resources = value;
         else if (name == "--level") levelText = value;
+        else if (name == "--level-file") levelFile = value;
         else if (name == "--route") routeFile = value;
         else if (name == "--out") outFile = value;
         else if (name == "--jobs") search.jobs = std::atoi(value.c_str());
@@ -636,9 +642,10 @@ int main(int argc, char** argv) {
         else if (name == "--prefix") prefix = value;
     }
     const size_t colon = levelText.find(':');
-    if (resources.empty() || routeFile.empty() || outFile.empty() || colon == std::string::npos) {
-        std::cerr << "usage: levelbot --resources DIR --level W:L --route FILE --out SCRIPT [--jobs N] "
-                     "[--depth D] [--move FRAMES] [--window 1280x720|480x320]\n";
+    if (resources.empty() || routeFile.empty() || outFile.empty() ||
+        (colon == std::string::npos) == levelFile.empty()) {
+        std::cerr << "usage: levelbot --resources DIR --level W:L|--level-file MAP --route FILE --out SCRIPT "
+                     "[--jobs N] [--depth D] [--move FRAMES] [--window 1280x720|480x320] [--prefix SCRIPT]\n";
         return 2;
     }
     Route route;
@@ -661,8 +668,11 @@ int main(int argc, char** argv) {
     launch.resources = resources;
     launch.dataDir = dataDir.string();
     launch.headless = true;
-    launch.world = std::atoi(levelText.c_str());
-    launch.level = std::atoi(levelText.c_str() + colon + 1);
+    if (levelFile.empty()) {
+        launch.world = std::atoi(levelText.c_str());
+        launch.level = std::atoi(levelText.c_str() + colon + 1);
+    }
+    launch.levelFile = levelFile;
     auto application = leapling::createGameApplication(launch);
     // Ctrl-C or a timeout stops the bot and, through their parent-death signal, its forks.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -679,7 +689,6 @@ int main(int argc, char** argv) {
     leapling::InputRouter router(application.get());
     Game game(router);
     game.runTo(FIRST_INPUT_FRAME);
-    if (!prefix.empty()) game.replay(prefix);
     if (const GameScene* level = GameScene::getRunningLevel()) fields.load(*level);
 
     GameState state = readState();
@@ -701,6 +710,19 @@ int main(int argc, char** argv) {
         owner->owned.push_back(t.id);
     }
 
+    // The waypoints an earlier script passed stay passed: the search goes on from the next one,
+    // not back to the start for the first.
+    size_t next = 0;
+    if (!prefix.empty()) {
+        game.replay(prefix, [&] {
+            const GameState now = readState();
+            while (next < route.points.size() && passes(now, route.points[next], route.height)) ++next;
+        });
+        state = readState();
+        std::cerr << "frame " << game.frame() << ": the prefix passed " << next << " of " << route.points.size()
+                  << " waypoints (coins " << state.coins << ", enemies " << state.kills << ")\n";
+    }
+
     // The search is greedy, and a greedy move can lead to where every line loses a life or a
     // wandering enemy is out of reach. So every few waypoints the process forks: the child
     // searches on, and when it fails the parent searches again from there another way; when
@@ -709,7 +731,6 @@ int main(int argc, char** argv) {
     bool won = false;
     const bool searching = checkpoint.branch(game.frame(), won);
     if (searching) {
-        size_t next = 0;
         long long lastProgress = game.frame();
         long long lastCheckpoint = game.frame();
         while (!state.won) {
@@ -776,7 +797,8 @@ int main(int argc, char** argv) {
                 else
                     out << "# Input past waypoint " << next << ", where the search failed, found by tools/levelbot from ";
                 out << std::filesystem::path(routeFile).filename().string()
-                    << "; a fresh data folder, the default 1280x720 window, --level " << levelText << ".\n";
+                    << "; a fresh data folder, the default 1280x720 window, "
+                    << (levelFile.empty() ? "--level " + levelText : "--level-file " + levelFile) << ".\n";
                 for (const std::string& line : game.script()) out << line << "\n";
             }
             std::cerr << (won ? "won" : "not won") << " at frame " << game.frame() << ": coins " << state.coins

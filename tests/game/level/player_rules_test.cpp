@@ -6,6 +6,7 @@
 #include "engine/platform/Director.h"
 #include "game/level/LevelHarness.h"
 #include "level/GameScene.h"
+#include "objects/AnimationHelper.h"
 #include "objects/Bullet.h"
 #include "objects/Enemy.h"
 #include "objects/Player.h"
@@ -146,6 +147,11 @@ TEST_F(PlayerRulesTest, FallingOutWithoutMoneyLosesTheLevel) {
     step(5);
     player()->setPosition(engine::Vec2(300, -1));
     step(1);
+    // The level holds still while the death plays; only then is the level lost.
+    EXPECT_TRUE(scene->isPaused());
+    EXPECT_EQ(scene->getOutcome(), GameScene::OutcomeEnum::PLAYING);
+    EXPECT_EQ(player()->getAnimationTag(), AnimationHelper::DEATH_RIGHT);
+    step(testing_support::framesForADeath);
     EXPECT_EQ(scene->getOutcome(), GameScene::OutcomeEnum::LOST);
     EXPECT_TRUE(scene->isPaused());
 }
@@ -157,7 +163,7 @@ TEST_F(PlayerRulesTest, FallingOutWithMoneyOffersARevive) {
     const engine::Vec2 ground = player()->getLastGroundPosition();
     scene->playerHitByEnemyCallback();
     player()->setPosition(engine::Vec2(300, -1));
-    step(1);
+    step(1 + testing_support::framesForADeath);
     EXPECT_EQ(scene->getOutcome(), GameScene::OutcomeEnum::LOST);
 
     scene->resumeSceneCallback(GameScene::REVIVE_BOUGHT);
@@ -178,7 +184,7 @@ TEST_F(PlayerRulesTest, AStruckEnemyComesBackAfterARevive) {
     scene->destroyGameObject(tough);
     ASSERT_TRUE(tough->getDisabled());
     player()->setPosition(engine::Vec2(300, -1));
-    step(1);
+    step(1 + testing_support::framesForADeath);
     ASSERT_EQ(scene->getOutcome(), GameScene::OutcomeEnum::LOST);
     scene->resumeSceneCallback(GameScene::REVIVE_BOUGHT);
     step(121);

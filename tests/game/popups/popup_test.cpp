@@ -21,6 +21,7 @@
 #include "popups/RevivePopup.h"
 #include "progress/Gamedata.h"
 #include "scenes/LevelSelectView.h"
+#include "support/TestSupport.h"
 #include "scenes/MainScene.h"
 
 namespace {
@@ -36,7 +37,7 @@ protected:
     // Pushes the player below the map, as a fall does.
     void fall(GameScene* level) {
         level->getPlayer()->setPositionY(-10);
-        step();
+        step(1 + testing_support::framesForADeath);
     }
     // Where the running scene is once the short fade has swapped it.
     void finishTransition() { step(13); }
