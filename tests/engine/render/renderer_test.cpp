@@ -313,6 +313,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RepeatCase{"mirrored and turned back", 2, 270, true, 255, {33, 31}},
                       RepeatCase{"faded", 3, 0, false, 140, {32, 32}},
                       RepeatCase{"cut by the edges", 4, 180, true, 255, {4, 60}},
+                      // Copies taller than the rows read back at once, cut to what shows or not.
+                      RepeatCase{"tall", 10, 0, false, 255, {32, 30}},
+                      RepeatCase{"tall and turned", 7, 90, true, 200, {20, 30}},
                       RepeatCase{"one to one", 1, 0, false, 255, {10, 10}}),
     [](const ::testing::TestParamInfo<RepeatCase>& info) { return std::to_string(info.index); });
 
