@@ -163,6 +163,12 @@ LevelSelectView::Grid LevelSelectView::gridFor(const engine::Size& tile, size_t 
         grid.area.size.width = std::max(pitchX, grid.area.size.width - 2 * unit);
         columns = std::max(1, static_cast<int>((grid.area.size.width + (pitchX - chosenWidth)) / pitchX));
     }
+    // Rows as even as the tiles allow: six levels stand three over three, not five over one.
+    const int tiles = static_cast<int>(count);
+    if (tiles > 0 && tiles <= columns * rows) {
+        const int rowsNeeded = (tiles + columns - 1) / columns;
+        columns = (tiles + rowsNeeded - 1) / rowsNeeded;
+    }
     grid.columns = columns;
     grid.rows = rows;
     grid.pitch = engine::Size(pitchX, pitchY);
