@@ -50,6 +50,8 @@ public:
     float getIconScale() const { return iconScale; }
     // How much the top row (and the level's pause button beside it) is shrunk to fit the width.
     float getTopRowScale() const { return topRowScale; }
+    // How far the darkened bar behind the top row reaches down from the top edge.
+    float getBarHeight() const { return barHeight; }
 
     // The tag of a running pulse, so a new pulse replaces it instead of stacking on it.
     static constexpr int pulseTag = 4711;
@@ -81,4 +83,5 @@ private:
     std::vector<engine::Sprite*> touchControls;
     int shownLife = 0;
     float iconScale = 0.625f;
+    float barHeight = 0;
 };

@@ -173,10 +173,10 @@ void HUD::addBar() {
     const engine::Size vs = engine::Director::getInstance().getVisibleSize();
     // The coin icon's height counts when the two are equal; either way it is the larger one.
     // It reaches down past the row, which stands the margin in from the top and may be shrunk.
-    const float bar = 2 * iconScale * std::max(height(enemyIcon), height(coinIcon)) * topRowScale +
-                      ScreenFrame::current().margin;
+    barHeight = 2 * iconScale * std::max(height(enemyIcon), height(coinIcon)) * topRowScale +
+                ScreenFrame::current().margin;
     auto* node = engine::DrawNode::create();
-    node->drawSolidRect(engine::Vec2(0, vs.height - bar), engine::Vec2(vs.width, vs.height),
+    node->drawSolidRect(engine::Vec2(0, vs.height - barHeight), engine::Vec2(vs.width, vs.height),
                         engine::Color4F(0, 0, 0, 0.2f));
     addChild(node, 1);
 }

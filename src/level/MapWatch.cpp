@@ -4,7 +4,10 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/platform/Director.h"
+#include "engine/scene/DrawNode.h"
 #include "engine/scene/Label.h"
+#include "level/GameScene.h"
+#include "level/HUD.h"
 #include "level/LevelFile.h"
 #include "util/Utility.h"
 
@@ -48,6 +51,8 @@ bool MapWatch::initWithPath(const std::string& path) {
                                 engine::Color4B(255, 255, 255, 255));
     if (_status != nullptr) {
         _status->setAnchorPoint(engine::Vec2(0, 1));
+        _backing = engine::DrawNode::create();
+        addChild(_backing);
         addChild(_status);
     }
     auto* keys = engine::EventListenerKeyboard::create();
@@ -64,6 +69,9 @@ bool MapWatch::initWithPath(const std::string& path) {
 }
 
 void MapWatch::update(float) {
+    const engine::Size screen = engine::Director::getInstance().getVisibleSize();
+    // The HUD is built again for a new window size, and its bar with it.
+    if (screen.width != _laidOutFor.width || screen.height != _laidOutFor.height) layOut();
     if (++_frames % pollFrames == 0) poll();
 }
 
@@ -86,10 +94,35 @@ void MapWatch::showStatus(const std::string& problem) {
             " (Tab switches)";
     if (!problem.empty()) _text += "\nnot loaded: " + problem;
     if (_status == nullptr) return;
-    const engine::Size screen = engine::Director::getInstance().getVisibleSize();
-    _status->setDimensions(0.96f * screen.width, 0);
     _status->setString(_text);
     _status->setTextColor(problem.empty() ? engine::Color4B(255, 255, 255, 255)
                                           : engine::Color4B(255, 90, 90, 255));
-    _status->setPosition(engine::Vec2(0.02f * screen.width, 0.98f * screen.height));
+    layOut();
+}
+
+void MapWatch::layOut() {
+    const engine::Size screen = engine::Director::getInstance().getVisibleSize();
+    if (_status == nullptr) return;
+    const GameScene* level = nullptr;
+    if (getParent() != nullptr)
+        level = dynamic_cast<const GameScene*>(getParent()->getChildByTag(GameScene::levelTag));
+    const HUD* hud = level != nullptr ? level->getHUD() : nullptr;
+    // Until it stands in the level's scene, it is laid out again on the next frame.
+    _laidOutFor = hud != nullptr ? screen : engine::Size();
+    const float bar = hud != nullptr ? hud->getBarHeight() : 0;
+    const float margin = 0.02f * screen.width;
+    // One line when it fits, so the strip is no wider than the text.
+    _status->setDimensions(0, 0);
+    _status->setString(_text);
+    if (_status->getContentSize().width > screen.width - 2 * margin) {
+        _status->setDimensions(screen.width - 2 * margin, 0);
+    }
+    const engine::Vec2 topLeft(margin, screen.height - bar - 0.5f * margin);
+    _status->setPosition(topLeft);
+    const engine::Size size = _status->getContentSize();
+    const float pad = 0.25f * margin;
+    _backing->clear();
+    _backing->drawSolidRect(engine::Vec2(topLeft.x - pad, topLeft.y - size.height - pad),
+                            engine::Vec2(topLeft.x + size.width + pad, topLeft.y + pad),
+                            engine::Color4F(0, 0, 0, 0.45f));
 }

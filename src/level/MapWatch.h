@@ -7,12 +7,13 @@
 #include "engine/scene/Node.h"
 
 namespace engine {
+class DrawNode;
 class Label;
 }  // namespace engine
 
 // Watches a played map file: four times a second it looks at the file's time and size, and
-// when they change it reloads the level (level/LevelFile). It shows, small at the top, the file,
-// the restart choice (Tab switches it) and, after a save that does not load, why.
+// when they change it reloads the level (level/LevelFile). It shows, small under the HUD's bar, the
+// file, the restart choice (Tab switches it) and, after a save that does not load, why.
 class MapWatch : public engine::Node {
 public:
     static MapWatch* create(const std::string& path);
@@ -33,6 +34,8 @@ private:
     static Stamp stampOf(const std::string& path);
     bool initWithPath(const std::string& path);
     void showStatus(const std::string& problem);
+    // Places the line under the level's HUD bar, on a dark strip so it reads over clouds too.
+    void layOut();
 
     std::string _path;
     Stamp _seen;
@@ -40,4 +43,6 @@ private:
     std::string _problem;
     std::string _text;
     engine::Label* _status = nullptr;
+    engine::DrawNode* _backing = nullptr;
+    engine::Size _laidOutFor;
 };

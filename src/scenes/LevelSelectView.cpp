@@ -137,12 +137,33 @@ std::vector<std::string> LevelSelectView::tileIcons() const {
 }
 
 LevelSelectView::Grid LevelSelectView::gridFor(const engine::Size& tile, size_t count) const {
+    // On a tall screen the narrow scale leaves the tiles small under much empty room: the largest
+    // scale up to the full one that still shows them all on one screen is taken instead.
+    const float narrow = ScreenFrame::current().narrowScale;
+    Grid grid = gridAt(tile, count, narrow);
+    for (float scale = 1; scale > narrow; scale *= 0.9f) {
+        const Grid larger = gridAt(tile, count, scale);
+        if (static_cast<size_t>(larger.columns * larger.rows) >= count) {
+            grid = larger;
+            break;
+        }
+    }
+    // Rows as even as the tiles allow: six levels stand three over three, not five over one.
+    const int tiles = static_cast<int>(count);
+    if (tiles > 0 && tiles <= grid.columns * grid.rows) {
+        const int rowsNeeded = (tiles + grid.columns - 1) / grid.columns;
+        grid.columns = (tiles + rowsNeeded - 1) / rowsNeeded;
+    }
+    return grid;
+}
+
+LevelSelectView::Grid LevelSelectView::gridAt(const engine::Size& tile, size_t count, float scale) const {
     // The tiles fill the safe area between the title and the back arrow's row at the bottom, in
     // rows from the top; what does not fit goes on further screens, turned with the arrows.
     const ScreenFrame frame = ScreenFrame::current();
     const float unit = static_cast<float>(Constants::getOffset());
     Grid grid;
-    grid.scale = frame.narrowScale;
+    grid.scale = scale;
     const float bottom = frame.safe.getMinY() + unit;  // the back arrow's row
     const float top = titleBottom - 0.2f * unit;
     const float pitchX = tilePitch * tile.width * grid.scale;

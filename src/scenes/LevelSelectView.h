@@ -64,6 +64,7 @@ protected:
     void addTitle();
     std::vector<std::string> tileIcons() const;
     Grid gridFor(const engine::Size& tile, size_t count) const;
+    Grid gridAt(const engine::Size& tile, size_t count, float scale) const;
     void addScreenArrows(const Grid& grid);
     // After the left or right arrow key (step -1 or 1): the screen holding the tile chosen.
     void followSelection(int step);

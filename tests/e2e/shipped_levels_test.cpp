@@ -11,17 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "config/Json.h"
 #include "e2e/RunLeapling.h"
+#include "e2e/ShippedCatalogue.h"
 #include "support/TestSupport.h"
 
 namespace {
 
-struct ShippedLevel {
-    int world;  // indices as --level takes them, in the catalogue's order
-    int level;
-    std::string map;  // the tile map's name without ".tmx", e.g. level_1_1
-};
+using testing_support::catalogueFile;
+using testing_support::listedLevels;
+using testing_support::ShippedLevel;
+using testing_support::winningInput;
 
 // The windows the replays run on: 16:9 like the window the inputs were written on, once with
 // the large maps (tile unit 128) and once with the small ones (tile unit 32).
@@ -31,25 +30,6 @@ struct Replay {
     ShippedLevel shipped;
     std::string window;
 };
-
-std::string catalogueFile() { return std::string(LEAPLING_RESOURCES) + "/json/worlds.json"; }
-
-// The levels of json/worlds.json in its order; empty when the file cannot be read (the test
-// TheCatalogueListsLevels then says so).
-std::vector<ShippedLevel> listedLevels() {
-    const JsonDocument catalogue(catalogueFile(), testing_support::readFile(catalogueFile()));
-    std::vector<ShippedLevel> levels;
-    int world = 0;
-    catalogue.root().forEachMember([&](const std::string&, const JsonNode& worldEntry) {
-        int level = 0;
-        worldEntry.member("levels").forEachMember([&](const std::string&, const JsonNode& levelEntry) {
-            const std::string map = levelEntry.getString("tilemap");
-            levels.push_back({world, level++, std::filesystem::path(map).stem().string()});
-        });
-        ++world;
-    });
-    return levels;
-}
 
 std::vector<Replay> replays() {
     std::vector<Replay> all;
@@ -63,12 +43,6 @@ std::vector<Replay> replays() {
 void PrintTo(const Replay& replay, std::ostream* out) {
     *out << replay.shipped.map << " (" << replay.shipped.world << ":" << replay.shipped.level << ") at "
          << replay.window;
-}
-
-std::string winningInput(const ShippedLevel& shipped) {
-    const std::filesystem::path levels =
-        std::filesystem::path(LEAPLING_RESOURCES) / ".." / "content" / "levels";
-    return (levels / (shipped.map + ".win.txt")).lexically_normal().string();
 }
 
 class ShippedLevels : public testing::TestWithParam<Replay> {};

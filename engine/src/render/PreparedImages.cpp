@@ -1,5 +1,6 @@
 #include "render/PreparedImages.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace engine {
@@ -71,7 +72,6 @@ void PreparedImages::prepare(Entry& entry, SDL_Texture* source, const UprightCop
     if (!target) return;
     // The target keeps its own viewport and clip; the screen's come back with it.
     SDL_Texture* screen = SDL_GetRenderTarget(_renderer);
-    std::vector<uint32_t> pixels;
     if (SDL_SetRenderTarget(_renderer, target) == 0) {
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
@@ -80,55 +80,86 @@ void PreparedImages::prepare(Entry& entry, SDL_Texture* source, const UprightCop
         local.box.x -= static_cast<float>(copy.footprint.x);
         local.box.y -= static_cast<float>(copy.footprint.y);
         copyUpright(_renderer, source, local, Color4B(255, 255, 255, 255), SDL_BLENDMODE_NONE);
-        pixels.resize(static_cast<size_t>(w) * h);
-        if (SDL_RenderReadPixels(_renderer, nullptr, _format, pixels.data(), w * 4) != 0) pixels.clear();
+        target = cutIntoBands(entry, target, w, h);
         SDL_SetRenderTarget(_renderer, screen);
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     }
-    SDL_DestroyTexture(target);
-    if (!pixels.empty()) cutIntoBands(entry, pixels, w, h);
+    if (target) SDL_DestroyTexture(target);
 }
 
-void PreparedImages::cutIntoBands(Entry& entry, const std::vector<uint32_t>& pixels, int width, int height) {
+bool PreparedImages::readRows(int top, int rows, int width) {
+    _rows.resize(static_cast<size_t>(width) * rows);
+    const SDL_Rect band{0, top, width, rows};
+    return SDL_RenderReadPixels(_renderer, &band, _format, _rows.data(), width * 4) == 0;
+}
+
+SDL_Texture* PreparedImages::cutIntoBands(Entry& entry, SDL_Texture* target, int width, int height) {
     SDL_PixelFormat* format = SDL_AllocFormat(_format);
-    if (!format) return;
+    if (!format) return target;
     const uint32_t alphaMask = format->Amask;
     SDL_FreeFormat(format);
+    // Read back a few rows at a time: a whole copy of a screen-sized image would double what
+    // preparing it holds for a moment.
     std::vector<Band> bands;
     int first = -1, last = -1;
     RowKind previous = RowKind::EMPTY;
-    for (int y = 0; y < height; ++y) {
-        const RowKind kind = kindOfRow(&pixels[static_cast<size_t>(y) * width], width, alphaMask);
-        if (kind == RowKind::EMPTY) {
+    for (int top = 0; top < height; top += READ_ROWS) {
+        const int rows = std::min(READ_ROWS, height - top);
+        if (!readRows(top, rows, width)) return target;
+        for (int y = top; y < top + rows; ++y) {
+            const RowKind kind = kindOfRow(&_rows[static_cast<size_t>(y - top) * width], width, alphaMask);
+            if (kind == RowKind::EMPTY) {
+                previous = kind;
+                continue;
+            }
+            if (first < 0) first = y;
+            last = y;
+            if (kind == previous)
+                bands.back().height = y + 1 - bands.back().top;
+            else
+                bands.push_back({y, 1, kind == RowKind::OPAQUE});
             previous = kind;
-            continue;
         }
-        if (first < 0) first = y;
-        last = y;
-        if (kind == previous)
-            bands.back().height = y + 1 - bands.back().top;
-        else
-            bands.push_back({y, 1, kind == RowKind::OPAQUE});
-        previous = kind;
     }
     if (first < 0) {
         entry.blank = true;
-        return;
+        return target;
     }
     const int rows = last + 1 - first;
-    entry.texture = SDL_CreateTexture(_renderer, _format, SDL_TEXTUREACCESS_STATIC, width, rows);
-    if (!entry.texture) return;
-    SDL_UpdateTexture(entry.texture, nullptr, &pixels[static_cast<size_t>(first) * width], width * 4);
+    if (rows == height) {
+        // Nothing to cut away: the target itself is the prepared image.
+        entry.texture = target;
+        target = nullptr;
+    } else {
+        entry.texture = SDL_CreateTexture(_renderer, _format, SDL_TEXTUREACCESS_STATIC, width, rows);
+        if (!entry.texture) return target;
+        for (int top = first; top <= last; top += READ_ROWS) {
+            const int count = std::min(READ_ROWS, last + 1 - top);
+            if (!readRows(top, count, width)) {
+                SDL_DestroyTexture(entry.texture);
+                entry.texture = nullptr;
+                return target;
+            }
+            const SDL_Rect band{0, top - first, width, count};
+            SDL_UpdateTexture(entry.texture, &band, _rows.data(), width * 4);
+        }
+    }
     for (Band& band : bands) band.top -= first;
     entry.top = first;
     entry.bands = std::move(bands);
+    return target;
 }
 
-void PreparedImages::nextFrame() {
+void PreparedImages::nextFrame(const std::vector<uint64_t>& forgotten) {
     ++_frame;
-    if (_frame % 60 != 0) return;
+    const bool sweep = _frame % 60 == 0;
+    if (!sweep && forgotten.empty()) return;
+    const auto gone = [&forgotten](uint64_t serial) {
+        return std::find(forgotten.begin(), forgotten.end(), serial) != forgotten.end();
+    };
     for (auto it = _entries.begin(); it != _entries.end();) {
-        if (_frame - it->second.lastFrame <= UNUSED_FRAMES) {
+        const bool unused = sweep && _frame - it->second.lastFrame > UNUSED_FRAMES;
+        if (!unused && !gone(it->first.serial)) {
             ++it;
             continue;
         }

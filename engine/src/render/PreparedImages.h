@@ -28,8 +28,9 @@ public:
     // draws it directly. An image is prepared the second frame it is seen.
     bool draw(TextureUploads& uploads, TextureUploads::Upload& upload, const UprightCopy& copy,
               const Color4B& tint);
-    // Frees what has not been drawn for a while.
-    void nextFrame();
+    // Frees what has not been drawn for a while, and at once the copies of images that changed or
+    // went (their serials).
+    void nextFrame(const std::vector<uint64_t>& forgotten);
     void clear();
 
 private:
@@ -58,12 +59,18 @@ private:
     };
 
     void prepare(Entry& entry, SDL_Texture* source, const UprightCopy& copy);
-    void cutIntoBands(Entry& entry, const std::vector<uint32_t>& pixels, int width, int height);
+    // Keeps the rows of the drawn target that show anything as the entry's texture; returns the
+    // target unless it became that texture.
+    SDL_Texture* cutIntoBands(Entry& entry, SDL_Texture* target, int width, int height);
+    // Rows of the current render target into _rows.
+    bool readRows(int top, int rows, int width);
+    static constexpr int READ_ROWS = 64;
 
     SDL_Renderer* _renderer;
     uint32_t _format;
     uint64_t _frame = 0;
     std::unordered_map<Key, Entry, KeyHash> _entries;
+    std::vector<uint32_t> _rows;  // rows read back, kept for the next image
 };
 
 }  // namespace engine

@@ -95,10 +95,11 @@ void Renderer::answerOpenGlProbeIfAsked() { engine::answerOpenGlProbeIfAsked(); 
 void Renderer::beginFrame(const Color4B& clear) {
     ++_impl->frame;
     if (_impl->prepared) {
-        _impl->prepared->nextFrame();
+        _impl->prepared->nextFrame(_impl->uploads->getForgotten());
         // Two seconds of drawing only from prepared copies, and the big original can go.
         if (_impl->frame % 60 == 0) _impl->uploads->releaseIdle(_impl->frame, 120);
     }
+    _impl->uploads->clearForgotten();
     _impl->designToPixels = designToPixelsFromDirector();
     _impl->output = {0, 0, getWidth(), getHeight()};
     _impl->clips.clear();

@@ -27,7 +27,15 @@ uint32_t nativeFormat(SDL_Renderer* renderer) {
 }  // namespace
 
 TextureUploads::TextureUploads(SDL_Renderer* renderer)
-    : _renderer(renderer), _format(nativeFormat(renderer)) {}
+    : _renderer(renderer), _format(nativeFormat(renderer)) {
+    _forgotten.reserve(FORGOTTEN_KEPT);
+}
+
+void TextureUploads::forget(uint64_t serial) {
+    // Textures come and go while a level runs, and headless runs draw seldom: noting them never
+    // allocates, and what does not fit goes with the copies' sweep of unused ones.
+    if (_forgotten.size() < FORGOTTEN_KEPT) _forgotten.push_back(serial);
+}
 
 TextureUploads::Upload& TextureUploads::find(Texture& texture) {
     auto* existing = static_cast<Upload*>(texture.getRendererHandle());
@@ -36,6 +44,7 @@ TextureUploads::Upload& TextureUploads::find(Texture& texture) {
             // New pixels: the copy takes them in place, and under a new name caches made from
             // the old ones are not found again.
             existing->version = texture.getVersion();
+            forget(existing->serial);
             existing->serial = _nextSerial++;
             if (existing->sdlTexture) copyPixels(texture, existing->sdlTexture, existing->opaque);
         }
@@ -111,6 +120,7 @@ void TextureUploads::copyPixels(Texture& texture, SDL_Texture* copy, bool& opaqu
 void TextureUploads::destroy(void* handle) {
     auto* record = static_cast<Upload*>(handle);
     record->owner->_uploads.erase(record);
+    record->owner->forget(record->serial);
     if (record->sdlTexture) SDL_DestroyTexture(record->sdlTexture);
     delete record;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <unordered_set>
 #include <vector>
@@ -44,6 +45,10 @@ public:
     static constexpr int64_t LARGE_IMAGE_PIXELS = 4 << 20;
     void releaseAll();
     uint32_t getPixelFormat() const { return _format; }
+    // Serials of copies that went or took new pixels since the last clearForgotten(): what was
+    // made from them will not be asked for again.
+    const std::vector<uint64_t>& getForgotten() const { return _forgotten; }
+    void clearForgotten() { _forgotten.clear(); }
 
 private:
     static void destroy(void* handle);
@@ -51,12 +56,15 @@ private:
     // Copies the texture's pixels into an SDL copy of the same size.
     void copyPixels(Texture& texture, SDL_Texture* copy, bool& opaque);
     void releaseCopy(Upload& upload);
+    void forget(uint64_t serial);
+    static constexpr size_t FORGOTTEN_KEPT = 64;
 
     SDL_Renderer* _renderer;
     uint32_t _format;
     uint64_t _nextSerial = 1;
     std::unordered_set<Upload*> _uploads;
     std::vector<uint32_t> _converted;  // a band in the renderer's format, kept for the next one
+    std::vector<uint64_t> _forgotten;
 };
 
 }  // namespace engine

@@ -9,7 +9,9 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TileMap.h"
 #include "game/level/LevelHarness.h"
+#include "game/level/PresentationContent.h"
 #include "level/GameScene.h"
+#include "level/HUD.h"
 #include "level/LevelFile.h"
 #include "level/LevelPreview.h"
 #include "level/MapWatch.h"
@@ -151,6 +153,30 @@ TEST_F(LevelFileTest, ABrokenSaveShowsWhyAndTheLastGoodLevelPlaysOn) {
     save(original);
     step(60);
     EXPECT_NE(running(), good);  // fixed, it loads again
+}
+
+// With the shipped fonts, so that the status line is drawn.
+class LevelFileStatusTest : public LevelFileTest {
+protected:
+    std::vector<std::string> searchPaths() const override { return presentationSearchPaths(); }
+};
+
+TEST_F(LevelFileStatusTest, TheStatusLineStandsUnderTheHudBarAndInsideTheScreen) {
+    GameScene* level = play();
+    ASSERT_NE(level, nullptr);
+    ASSERT_NE(watch(), nullptr);
+    step(1);
+    const engine::Label* status = nullptr;
+    for (engine::Node* child : watch()->getChildren())
+        if (auto* label = dynamic_cast<engine::Label*>(child)) status = label;
+    ASSERT_NE(status, nullptr);
+    const engine::Size screen = engine::Director::getInstance().getVisibleSize();
+    const float bar = level->getHUD()->getBarHeight();
+    ASSERT_GT(bar, 0);
+    const engine::Rect box = status->getBoundingBox();
+    EXPECT_LE(box.getMaxY(), screen.height - bar);  // on the small screen it once ran through the counters
+    EXPECT_GE(box.getMinX(), 0);
+    EXPECT_LE(box.getMaxX(), screen.width);
 }
 
 TEST_F(LevelFileTest, ALostLevelSavesNothingAndPlaysTheFileAgain) {

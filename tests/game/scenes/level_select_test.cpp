@@ -1,5 +1,8 @@
 // The level select against the real store: locks, icons and stars, taps on locks, and a level
 // started from its tile.
+#include <algorithm>
+#include <map>
+
 #include "config/Constants.h"
 #include "config/GameConfig.h"
 #include "engine/assets/SpriteFrameCache.h"
@@ -13,6 +16,7 @@
 #include "scenes/LevelSelectView.h"
 #include "scenes/MainScene.h"
 #include "scenes/SceneFlow.h"
+#include "util/ScreenFrame.h"
 
 namespace {
 
@@ -105,6 +109,31 @@ TEST_F(LevelSelectTest, AnUnlockedLevelStartsBehindItsCardOnce) {
     EXPECT_EQ(level->getWorldID(), 0);
     EXPECT_EQ(level->getLevelID(), 0);
     EXPECT_TRUE(level->isPaused());
+}
+
+TEST_F(LevelSelectTest, TilesStandInEvenRowsAndGrowIntoATallScreensRoom) {
+    struct Case {
+        engine::Size window;
+        bool tall;
+    } cases[] = {{{480, 320}, false}, {{1280, 720}, false}, {{600, 1000}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window.width);
+        setUpWindow(c.window);
+        for (const int page : {LevelSelectView::_worldViewId, 0}) {
+            LevelSelectView* view = open(page);
+            std::map<float, int> perRow;
+            for (engine::Node* item : view->getMenu()->getChildren()) ++perRow[item->getPositionY()];
+            int fewest = 1000;
+            int most = 0;
+            for (const auto& [y, count] : perRow) {
+                fewest = std::min(fewest, count);
+                most = std::max(most, count);
+            }
+            EXPECT_LE(most - fewest, 1) << "page " << page << ": " << perRow.size() << " rows";
+            const float narrow = ScreenFrame::current().narrowScale;
+            if (c.tall) EXPECT_GT(tile(view, 1)->getScale(), narrow) << "page " << page;
+        }
+    }
 }
 
 TEST_F(LevelSelectTest, TheKeysWalkTheTilesAndEnterOpensAWorld) {
