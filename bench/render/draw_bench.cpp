@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/assets/Texture.h"
@@ -10,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/TileMap.h"
 
 namespace {
 
@@ -36,12 +38,17 @@ RefPtr<Scene> busyScene() {
     return scene;
 }
 
-void drawTenThousandSprites(benchmark::State& state) {
+// An offscreen 1280 x 720 renderer, one design point a pixel.
+std::unique_ptr<Renderer> screenOf1280x720() {
     Director& director = Director::getInstance();
     director.reset();
     director.setFrameSize(Size(1280, 720));
     director.setDesignResolutionSize(1280, 720, ResolutionPolicy::EXACT_FIT);
-    auto renderer = Renderer::createOffscreen(1280, 720);
+    return Renderer::createOffscreen(1280, 720);
+}
+
+void drawTenThousandSprites(benchmark::State& state) {
+    auto renderer = screenOf1280x720();
     RefPtr<Scene> scene = busyScene();
     for (auto _ : state) {
         renderer->beginFrame();
@@ -55,3 +62,27 @@ void drawTenThousandSprites(benchmark::State& state) {
 BENCHMARK(drawTenThousandSprites)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// A tile layer of `columns` x 20 filled cells of 32 points, the screen showing 40 x 22 of them:
+// what a frame costs as levels grow longer.
+void drawLongTileLayer(benchmark::State& state) {
+    auto renderer = screenOf1280x720();
+    std::vector<uint32_t> pixels(32 * 32, 0xff40a060u);
+    Texture* texture = Texture::createFromPixels(32, 32, pixels);
+    const int columns = static_cast<int>(state.range(0));
+    RefPtr<Scene> scene = Scene::create();
+    TileMapLayer* layer = TileMapLayer::create("ground", Size(float(columns), 20), Size(32, 32));
+    for (int row = 0; row < 20; ++row)
+        for (int column = 0; column < columns; ++column)
+            layer->setTile(column, row, 1, Sprite::createWithTexture(texture));
+    scene->addChild(layer);
+    for (auto _ : state) {
+        renderer->beginFrame();
+        renderer->visit(scene.get());
+        renderer->endFrame();
+    }
+    state.SetComplexityN(columns);
+    scene = nullptr;
+    AutoreleasePool::drain();
+}
+BENCHMARK(drawLongTileLayer)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();

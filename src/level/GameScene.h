@@ -176,6 +176,8 @@ protected:
     // A clone of every figure the level's pickups can change to, made at load so that a figure
     // change builds no nodes while the level runs.
     void prepareFigures();
+    // Crash clouds and action entries made at load, for the effects of events while it runs.
+    void prepareEffects();
     engine::RefPtr<Player> takeFigure(int figure);
     static void layOutHint(HintLabel& hint, float widest);
     bool initHUD();

@@ -5,6 +5,7 @@
 
 #include "config/Constants.h"
 #include "config/GameConfig.h"
+#include "engine/actions/ActionManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Director.h"
@@ -23,6 +24,7 @@
 #include "objects/Prototypes.h"
 #include "objects/Upgrade.h"
 #include "progress/Gamedata.h"
+#include "util/Utility.h"
 
 bool GameScene::loadMap() {
     // The map first: it refuses a world or level outside the catalogue before anything asks the
@@ -42,6 +44,7 @@ bool GameScene::loadMap() {
     followPlayer();
     prepareHints();
     prepareFigures();
+    prepareEffects();
     // Held until the level information (or the launcher) hands over with resume value 3.
     paused = true;
     return true;
@@ -234,6 +237,19 @@ void GameScene::prepareFigures() {
             for (Bullet* bullet : clone->getAmmoVector()) readyBullets.emplace_back(bullet);
         }
     }
+}
+
+void GameScene::prepareEffects() {
+    // Enough for the explosions a level shows at once; more are made when needed.
+    constexpr int CLOUDS_OF_EACH_IMAGE = 3;
+    for (size_t image = 0; image < crashClouds.size(); ++image)
+        for (int i = 0; i < CLOUDS_OF_EACH_IMAGE; ++i)
+            if (engine::Sprite* cloud = Utility::createCrashCloud(static_cast<int>(image) + 1))
+                crashClouds[image].emplace_back(cloud);
+    engine::ActionManager::getInstance().reserveTargets(64);
+    // A shot's or a blast's loop over the objects runs inside the frame's own loop.
+    const size_t nodes = gameLayer->getChildren().size();
+    snapshots.reserve(3, nodes + nodes / 2);
 }
 
 engine::RefPtr<Player> GameScene::takeFigure(int figure) {

@@ -10,6 +10,11 @@ ObjectSnapshot::Nodes* ObjectSnapshot::Pool::take() {
     return _lists[_inUse++].get();
 }
 
+void ObjectSnapshot::Pool::reserve(size_t lists, size_t objects) {
+    while (_lists.size() < lists) _lists.push_back(std::make_unique<Nodes>());
+    for (const std::unique_ptr<Nodes>& list : _lists) list->reserve(objects);
+}
+
 void ObjectSnapshot::Pool::giveBack(Nodes* nodes) {
     nodes->clear();  // releases the nodes, keeps the capacity
     for (size_t i = _inUse; i-- > 0;) {
@@ -23,7 +28,8 @@ void ObjectSnapshot::Pool::giveBack(Nodes* nodes) {
 
 ObjectSnapshot::ObjectSnapshot(Pool& pool, const std::vector<engine::Node*>& nodes)
     : _pool(&pool), _nodes(pool.take()) {
-    _nodes->reserve(nodes.size());  // grown once, not by doubling
+    // With room to spare: effects and shots join the layer while the level runs.
+    if (_nodes->capacity() < nodes.size()) _nodes->reserve(nodes.size() + nodes.size() / 2);
     for (engine::Node* node : nodes)
         if (GameObject::isObjectKind(node->getKind())) _nodes->emplace_back(static_cast<GameObject*>(node));
 }

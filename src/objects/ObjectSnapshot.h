@@ -26,6 +26,8 @@ public:
         Pool& operator=(const Pool&) = delete;
         Nodes* take();
         void giveBack(Nodes* nodes);
+        // Lists made ahead for loops nested `lists` deep over up to `objects` nodes.
+        void reserve(size_t lists, size_t objects);
 
     private:
         std::vector<std::unique_ptr<Nodes>> _lists;

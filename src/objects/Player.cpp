@@ -61,7 +61,9 @@ PlayerDef Player::definition() const {
 
 Player* Player::clone(LevelContext* level) const {
     Player* player = create(definition(), _animations);
-    if (player != nullptr) player->finishClone(level, true);
+    if (player == nullptr) return nullptr;
+    player->finishClone(level, true);
+    player->prepareBlockBlast();
     return player;
 }
 

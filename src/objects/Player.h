@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "config/ControlActions.h"
+#include "engine/base/RefPtr.h"
+#include "objects/Bullet.h"
 #include "objects/GameObject.h"
 
 // The figure the user steers: gravity and jumping always on, plus an attack, friendly bullets, a
@@ -63,6 +65,8 @@ protected:
     bool updateAttackCounter();
     void updateBullets();
     void landOnFloor(const engine::Rect& overlap);
+    // Made at the figure's clone for a level, so that breaking a block builds nothing.
+    void prepareBlockBlast();
     // A shot and the ground pound on its way down show the attack look.
     bool showsAttack() const override { return _shotLookFrames > 0 || (_jumpState == DIVE && !_onGround); }
 
@@ -76,4 +80,5 @@ protected:
     int32_t _shootCooldown = 0;
     int32_t _shotLookFrames = 0;
     std::vector<Bullet*> _bulletsInStep;  // the bullets as updateBullets found them
+    engine::RefPtr<Bullet> _blockBlast;  // what a broken block's blast hits with, used for every block
 };

@@ -62,10 +62,16 @@ bool Player::checkInteractionObjectCollision(const engine::Vec2& origin, const e
     return false;
 }
 
+void Player::prepareBlockBlast() {
+    if (_blockBlast != nullptr || _levelContext == nullptr) return;
+    Bullet* prototype = Prototypes::getInstance().getBulletObject("bullet");
+    if (prototype != nullptr) _blockBlast = prototype->clone(_levelContext);
+}
+
 void Player::destroyBlock(const engine::Vec2& origin, const engine::Vec2& cell) {
     engine::TileMap* map = _levelContext->getTileMap();
-    Bullet* prototype = Prototypes::getInstance().getBulletObject("bullet");
-    Bullet* blast = prototype != nullptr ? prototype->clone(_levelContext) : nullptr;
+    prepareBlockBlast();
+    Bullet* blast = _blockBlast.get();
     if (blast != nullptr) {
         blast->setIsFriend(true);
         blast->setPosition(origin);

@@ -70,10 +70,20 @@ void addSlab(std::size_t index) {
         push(index, slab + offset);
 }
 
+// A slab of every size at the first action: the first effect of a kind, met in the middle of a
+// level, then takes blocks that are already there (256 KB in all).
+thread_local bool seeded = false;
+
+void seed() {
+    seeded = true;
+    for (std::size_t index = 0; index < SIZES; ++index) addSlab(index);
+}
+
 }  // namespace
 
 void* Action::operator new(std::size_t size) {
     if (size == 0 || size > LARGEST) return ::operator new(size);
+    if (!seeded) seed();
     const std::size_t index = sizeIndex(size);
     if (!freeBlocks[index]) addSlab(index);
     FreeBlock* block = freeBlocks[index];

@@ -26,14 +26,9 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     }
     Target* entry = find(target);
     if (!entry) {
-        if (_spare.empty()) {
-            _targets.push_back(std::make_unique<Target>());
-            // Room for the few actions a node runs at once, used again with the entry.
-            _targets.back()->actions.reserve(4);
-        } else {
-            _targets.push_back(std::move(_spare.back()));
-            _spare.pop_back();
-        }
+        if (_spare.empty()) reserveTargets(std::max<size_t>(1, _targets.size() / 4));
+        _targets.push_back(std::move(_spare.back()));
+        _spare.pop_back();
         entry = _targets.back().get();
         entry->node = target;
         entry->paused = paused;
@@ -143,6 +138,19 @@ void ActionManager::stepTarget(Target& target, float dt) {
     }
 }
 
+void ActionManager::reserveTargets(size_t count) {
+    if (_spare.size() >= count) return;
+    const size_t entries = _targets.size() + count;
+    // Every entry can come back to the spares at once: with room for all of them made here,
+    // compaction never allocates, and neither does the next node that starts an action.
+    for (auto* list : {&_targets, &_spare, &_emptied}) list->reserve(entries);
+    while (_spare.size() < count) {
+        _spare.push_back(std::make_unique<Target>());
+        // Room for the few actions a node runs at once, used again with the entry.
+        _spare.back()->actions.reserve(8);
+    }
+}
+
 void ActionManager::compact() {
     _needsCompaction = false;
     for (const auto& target : _targets) std::erase_if(target->actions, [](const auto& a) { return !a; });
@@ -156,9 +164,6 @@ void ActionManager::compact() {
             _targets[i]->node->_actionTarget = nullptr;
         }
     }
-    // Room for every entry there is, so that the lists grow only with the number of targets.
-    _emptied.reserve(_targets.capacity());
-    _spare.reserve(_spare.size() + _targets.capacity());
     for (size_t i = kept; i < _targets.size(); ++i) _emptied.push_back(std::move(_targets[i]));
     _targets.resize(kept);
     // Releasing the nodes last: a node destroyed here may not see a half-updated manager. A

@@ -84,13 +84,34 @@ void Renderer::visitNode(Node* node, const AffineTransform& parentToWorld) {
     Rect clip;
     const bool clipped = node->getClipRect(clip);
     if (clipped) pushClip(clip);
-    // Indexing (not iterators) keeps the walk safe if a draw adds children.
-    const std::vector<Node*>& children = node->getChildren();
-    size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visitNode(children[i], toWorld);
-    node->draw(*this, toWorld);
-    for (; i < children.size(); ++i) visitNode(children[i], toWorld);
+    if (!visitShownChildren(node, toWorld)) {
+        // Indexing (not iterators) keeps the walk safe if a draw adds children.
+        const std::vector<Node*>& children = node->getChildren();
+        size_t i = 0;
+        for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visitNode(children[i], toWorld);
+        node->draw(*this, toWorld);
+        for (; i < children.size(); ++i) visitNode(children[i], toWorld);
+    }
     if (clipped) popClip();
+}
+
+bool Renderer::visitShownChildren(Node* node, const AffineTransform& toWorld) {
+    if (node->getChildren().empty() || _impl->clippedAway()) return false;
+    const AffineTransform toPixels = _impl->designToPixels * toWorld;
+    if (toPixels.a * toPixels.d - toPixels.b * toPixels.c == 0) return false;
+    const SDL_Rect& pixels = _impl->clips.empty() ? _impl->output : _impl->clips.back();
+    const Rect view =
+        toPixels.inverse().apply(Rect(static_cast<float>(pixels.x), static_cast<float>(pixels.y),
+                                      static_cast<float>(pixels.w), static_cast<float>(pixels.h)));
+    // The node's own picture goes under its children, as in the usual walk.
+    bool drawn = false;
+    const bool culled = node->visitChildrenShowingIn(view, [&](Node* child) {
+        if (!drawn) node->draw(*this, toWorld);
+        drawn = true;
+        visitNode(child, toWorld);
+    });
+    if (culled && !drawn) node->draw(*this, toWorld);
+    return culled;
 }
 
 }  // namespace engine

@@ -116,6 +116,33 @@ void TileMapLayer::setTile(int column, int row, uint32_t gid, Sprite* sprite) {
     sprite->setTag(int(index));
     addChild(sprite);
     _sprites[size_t(index)] = sprite;
+    ++_tiles;
+    _inCellOrder = _inCellOrder && index > _lastCell;
+    _lastCell = index;
+    const Rect box = sprite->getBoundingBox();
+    _overhang = std::max({_overhang, corner.x - box.getMinX(), box.getMaxX() - corner.x - _tileSize.width,
+                          corner.y - box.getMinY(), box.getMaxY() - corner.y - _tileSize.height});
+}
+
+bool TileMapLayer::visitChildrenShowingIn(const Rect& view, const std::function<void(Node*)>& visit) {
+    if (!_inCellOrder || getChildren().size() != _tiles || _tileSize.width <= 0 || _tileSize.height <= 0)
+        return false;
+    // A cell more all round: the game may nudge a tile a little off its cell.
+    const float marginX = _overhang + _tileSize.width, marginY = _overhang + _tileSize.height;
+    const auto clamp = [](float value, float count) {
+        return static_cast<long>(std::clamp(value, 0.0f, std::max(count - 1, 0.0f)));
+    };
+    const float columns = _layerSize.width, rows = _layerSize.height;
+    const long first = clamp(std::floor((view.getMinX() - marginX) / _tileSize.width), columns);
+    const long last = clamp(std::floor((view.getMaxX() + marginX) / _tileSize.width), columns);
+    // Rows count from the top, y up.
+    const long top = clamp(rows - 1 - std::floor((view.getMaxY() + marginY) / _tileSize.height), rows);
+    const long bottom = clamp(rows - 1 - std::floor((view.getMinY() - marginY) / _tileSize.height), rows);
+    const long width = static_cast<long>(columns);
+    for (long row = top; row <= bottom; ++row)
+        for (long column = first; column <= last; ++column)
+            if (Sprite* tile = _sprites[size_t(row * width + column)]) visit(tile);
+    return true;
 }
 
 void TileMapLayer::removeTileAt(const Vec2& cell) {
@@ -126,6 +153,7 @@ void TileMapLayer::removeTileAt(const Vec2& cell) {
 }
 
 void TileMapLayer::clearCell(size_t index) {
+    if (_sprites[index]) --_tiles;
     _sprites[index] = nullptr;
     _gids[index] = 0;
 }
@@ -144,6 +172,9 @@ void TileMapLayer::removeChild(Node* child, bool cleanup) {
 void TileMapLayer::removeAllChildren(bool cleanup) {
     std::fill(_sprites.begin(), _sprites.end(), nullptr);
     std::fill(_gids.begin(), _gids.end(), 0);
+    _tiles = 0;
+    _lastCell = -1;
+    _inCellOrder = true;
     Node::removeAllChildren(cleanup);
 }
 

@@ -218,6 +218,44 @@ TEST_F(ActionManagerTest, EffectsComingAndGoingAllocateNothingOnceTheirMemoryHas
     }
 }
 
+// An action of a size no action had before, as a level's first effect of a kind is.
+class Wide : public ActionInstant {
+public:
+    static Wide* create() {
+        auto* action = new Wide();
+        action->autorelease();
+        return action;
+    }
+    void update(float) override {}
+    Wide* clone() const override { return create(); }
+
+private:
+    char _payload[440] = {};
+};
+
+// Nodes that never ran actions before start their first effects, one of them more than the
+// usual few at once, and their entries come back through compaction: with entries made ahead,
+// none of it allocates.
+TEST_F(ActionManagerTest, EntriesMadeAheadLetNewNodesStartEffectsWithoutAllocating) {
+    std::vector<Node*> nodes;
+    std::vector<RefPtr<Action>> effects;
+    for (int i = 0; i < 5; ++i) {
+        nodes.push_back(Node::create());
+        scene->addChild(nodes.back());
+        for (int k = 0; k < (i == 0 ? 6 : 1); ++k) effects.emplace_back(MoveBy::create(0.05f, Vec2(1, 0)));
+    }
+    ActionManager::getInstance().reserveTargets(nodes.size());
+    leapling::startCountingAllocations();
+    size_t next = 0;
+    for (size_t i = 0; i < nodes.size(); ++i)
+        for (int k = 0; k < (i == 0 ? 6 : 1); ++k) nodes[i]->runAction(effects[next++].get());
+    step(12);
+    Wide::create();
+    EXPECT_EQ(leapling::stopCountingAllocations(), 0u);
+    for (Node* node : nodes) EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    EXPECT_FLOAT_EQ(nodes[0]->getPositionX(), 6);
+}
+
 // Children beyond those a composite holds inside itself.
 TEST_F(ActionManagerTest, LongSequencesAndSpawnsRunEveryChild) {
     Node* node = Node::create();

@@ -14,6 +14,7 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/TileMap.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -346,6 +347,71 @@ TEST_F(Offscreen, AnImageDrawnOnlyFromItsCopiesComesBackFromItsFile) {
     renderer = Renderer::createOffscreen(64, 64);
     draw();
     EXPECT_EQ(wholeFrame(), rescaled);
+}
+
+// A tile that counts how often it is drawn.
+class CountedTile : public Sprite {
+public:
+    static CountedTile* create(Texture* texture, float points, int& draws) {
+        auto* tile = new CountedTile(draws);
+        tile->initWithTexture(texture,
+                              Rect(0, 0, float(texture->getPixelsWide()), float(texture->getPixelsHigh())));
+        tile->setScale(points / float(texture->getPixelsWide()));
+        tile->autorelease();
+        return tile;
+    }
+    void draw(Renderer& renderer, const AffineTransform& toWorld) override {
+        ++_draws;
+        Sprite::draw(renderer, toWorld);
+    }
+
+private:
+    explicit CountedTile(int& draws) : _draws(draws) {}
+    int& _draws;
+};
+
+// A long layer of 8-point cells, shown at twice its size and scrolled so that its columns 50 to
+// 53 fill the 64 x 32 screen.
+class LongTileLayer : public Offscreen {
+protected:
+    TileMapLayer* makeLayer(int columns, int rows) {
+        TileMapLayer* layer = TileMapLayer::create("ground", Size(float(columns), float(rows)), Size(8, 8));
+        layer->setScale(2);
+        layer->setPosition(-50 * 16, 0);
+        root->addChild(layer);
+        return layer;
+    }
+    int draws = 0;
+};
+
+TEST_F(LongTileLayer, OnlyTheCellsInViewAreDrawnAndTheyShow) {
+    TileMapLayer* layer = makeLayer(400, 2);
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 400; ++column)
+            layer->setTile(column, row, 1, CountedTile::create(solid(column % 2 ? RED : GREEN), 8, draws));
+    draw();
+    EXPECT_GT(draws, 0);
+    EXPECT_LT(draws, 40);                          // the four columns in view and a margin, of 800 tiles
+    expectPixel(2, 10, Color4B(0, 255, 0, 255));   // column 50
+    expectPixel(61, 25, Color4B(255, 0, 0, 255));  // column 53
+}
+
+// A tile larger than a cell shows where it reaches into view from a cell outside it.
+TEST_F(LongTileLayer, ATileReachingIntoViewFromOutsideIsDrawn) {
+    TileMapLayer* layer = makeLayer(400, 2);
+    layer->setTile(46, 1, 1, CountedTile::create(solid(BLUE), 40, draws));  // columns 46 to 50
+    draw();
+    expectPixel(2, 28, Color4B(0, 0, 255, 255));
+    expectPixel(20, 28, CLEAR);
+}
+
+// Tiles added out of cell order draw in the order they were added, as any children do.
+TEST_F(LongTileLayer, TilesAddedOutOfCellOrderKeepTheirOrder) {
+    TileMapLayer* layer = makeLayer(400, 2);
+    layer->setTile(52, 1, 1, CountedTile::create(solid(RED), 16, draws));
+    layer->setTile(51, 1, 1, CountedTile::create(solid(GREEN), 16, draws));  // over the red one
+    draw();
+    expectPixel(36, 28, Color4B(0, 255, 0, 255));
 }
 
 TEST_F(Offscreen, ChildrenBelowZeroDrawBehindTheirParent) {

@@ -1,5 +1,8 @@
 // The player's extra actions and the special cells of the arena: the attack, the ground pound on
 // breakable, pass-through and plain floor, and hazard cells.
+#include "AllocationCount.h"
+
+#include "engine/platform/AudioEngine.h"
 #include "engine/scene/TileMap.h"
 #include "game/level/LevelHarness.h"
 #include "level/GameScene.h"
@@ -52,6 +55,24 @@ TEST_F(PlayerActionsTest, AGroundPoundBreaksABreakableCellAndFallsOn) {
     poundOnto(breakableCell.x);
     EXPECT_EQ(floorAt(breakableCell), 0u);
     EXPECT_LT(player()->getPositionY(), 32);
+}
+
+// The blast of a broken cell strikes what stands on it. It is the figure's own, made with the
+// figure, so breaking the cell during play builds nothing.
+TEST_F(PlayerActionsTest, ABrokenCellsBlastStrikesWhatStandsOnItAndBuildsNothing) {
+    scene->upgradePlayer(2);
+    player()->setHit(100000);
+    place("walker", breakableCell.x * 32 + 16, 44);
+    player()->setPosition(engine::Vec2(breakableCell.x * 32 + 16, 120));
+    player()->setJumpState(GameObject::DIVE);
+    // As in the game, which keeps no log of the sounds it asks for.
+    engine::AudioEngine::getInstance().setRequestLogging(false);
+    leapling::startCountingAllocations();
+    step(40);
+    EXPECT_EQ(leapling::stopCountingAllocations(), 0u);
+    engine::AudioEngine::getInstance().setRequestLogging(true);
+    EXPECT_EQ(floorAt(breakableCell), 0u);
+    EXPECT_EQ(scene->getEnemiesKilled(), 1);
 }
 
 TEST_F(PlayerActionsTest, AGroundPoundPassesAPassThroughCell) {

@@ -41,6 +41,9 @@ public:
     void resumeTarget(Node* target);
 
     void update(float dt);
+    // Makes ready entries for `count` more nodes to start actions without allocating (a level
+    // does at load, for the effects its events start).
+    void reserveTargets(size_t count);
 
 private:
     ActionManager() = default;

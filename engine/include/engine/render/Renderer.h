@@ -63,6 +63,8 @@ public:
 private:
     explicit Renderer(std::unique_ptr<Impl> impl);
     void visitNode(Node* node, const AffineTransform& parentToWorld);
+    // The children of a node that picks those that can show; false when it visits them all.
+    bool visitShownChildren(Node* node, const AffineTransform& toWorld);
     std::unique_ptr<Impl> _impl;
 };
 

@@ -152,6 +152,14 @@ public:
     virtual void draw(Renderer& renderer, const AffineTransform& toWorld);
     // Nodes that clip their children (scroll views) return their clip rectangle in world space.
     virtual bool getClipRect(Rect& worldRect) const { (void)worldRect; return false; }
+    // Nodes that know where their children lie (tile layers) may pass to `visit`, in drawing
+    // order, only those that can show inside `view` (a rectangle in the node's own space) and
+    // return true; false, before any visit: every child is visited as usual.
+    virtual bool visitChildrenShowingIn(const Rect& view, const std::function<void(Node*)>& visit) {
+        (void)view;
+        (void)visit;
+        return false;
+    }
 
 protected:
     Node() = default;

@@ -48,6 +48,9 @@ public:
     // sprite's tag is its cell index (row * width + column), which finds the cell quickly.
     void removeChild(Node* child, bool cleanup = true) override;
     void removeAllChildren(bool cleanup = true) override;
+    // Only the tiles of the cells in view (and a margin for tiles larger than a cell), while
+    // the layer holds nothing but its tiles in cell order.
+    bool visitChildrenShowingIn(const Rect& view, const std::function<void(Node*)>& visit) override;
 
     // Internal: built by TileMap. `gid` may carry the TMX flip flags: the layer turns the sprite
     // accordingly and places it on the cell (bottom-left corner on the cell's, anchor (0, 0)
@@ -68,6 +71,10 @@ private:
     Size _tileSize;
     std::vector<uint32_t> _gids;    // flip flags kept
     std::vector<Sprite*> _sprites;  // children; not owning
+    size_t _tiles = 0;              // sprites in _sprites
+    long _lastCell = -1;            // the cell of the last tile added
+    bool _inCellOrder = true;       // tiles were added cell after cell, so the children are in cell order
+    float _overhang = 0;            // how far any tile reaches beyond its cell, in the layer's space
     ValueMap _properties;
 };
 
