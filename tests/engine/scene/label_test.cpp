@@ -247,6 +247,29 @@ TEST_F(LabelTest, GlyphTextShowsItsNewTextOnTheSameRenderer) {
     EXPECT_EQ(drawnBy(*renderer), expected);
 }
 
+// A counter that gains a digit is put together in its texture anew, at its new width, and shows
+// what the rasteriser would have made of it.
+TEST_F(LabelTest, AGlyphTextGrowingWiderShowsItsTextAndAllocatesNothing) {
+    const std::string bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    Label* counter = Label::createWithTTF("", bold, 30);
+    ASSERT_NE(counter, nullptr);
+    ASSERT_TRUE(counter->setGlyphSet("0123456789/"));
+    counter->setString("0/99");
+    screenWith(scene, counter);
+    auto renderer = engine::Renderer::createOffscreen(320, 240);
+    for (int frame = 0; frame < 3; ++frame) drawnBy(*renderer);
+    for (const char* text : {"10/99", "99/99"}) {
+        leapling::startCountingAllocations();
+        counter->setString(text);
+        EXPECT_EQ(leapling::stopCountingAllocations(), 0u) << text;
+        const std::vector<uint32_t> shown = drawnBy(*renderer);
+        Label* rendered = Label::createWithTTF(text, bold, 30);
+        ASSERT_NE(rendered, nullptr);
+        EXPECT_EQ(shown, screenWith(scene, rendered)) << text;
+        screenWith(scene, counter);
+    }
+}
+
 TEST_F(LabelTest, GlyphTextChangesWithoutRenderingOrAllocating) {
     Label* clock = Label::createWithTTF("", FONT, 20);
     ASSERT_NE(clock, nullptr);
