@@ -720,7 +720,8 @@ int main(int argc, char** argv) {
         });
         state = readState();
         std::cerr << "frame " << game.frame() << ": the prefix passed " << next << " of " << route.points.size()
-                  << " waypoints (coins " << state.coins << ", enemies " << state.kills << ")\n";
+                  << " waypoints (coins " << state.coins << ", enemies " << state.kills
+                  << ", life " << state.life << ")\n";
     }
 
     // The search is greedy, and a greedy move can lead to where every line loses a life or a
