@@ -114,9 +114,14 @@ void Texture::readInBands(int rows, const std::function<void(int, int, const uin
     for (int top = 0; top < _height; top += rows) band(top, std::min(rows, _height - top), clear.data());
 }
 
-bool Texture::replacePixels(const std::vector<uint32_t>& rgba) {
-    if (!_path.empty() || rgba.size() != _pixels.size()) return false;
-    std::copy(rgba.begin(), rgba.end(), _pixels.begin());
+bool Texture::replacePixels(int width, int height, const std::vector<uint32_t>& rgba) {
+    const bool sizeOk = width > 0 && height > 0 && width <= MAX_SIDE && height <= MAX_SIDE;
+    if (!_path.empty() || !sizeOk || rgba.size() != static_cast<size_t>(width) * height) return false;
+    // Growing, with room for more: a text that gained a character may gain another.
+    if (_pixels.capacity() < rgba.size()) _pixels.reserve(2 * rgba.size());
+    _pixels.assign(rgba.begin(), rgba.end());
+    _width = width;
+    _height = height;
     ++_version;
     return true;
 }

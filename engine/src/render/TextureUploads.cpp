@@ -24,6 +24,12 @@ uint32_t nativeFormat(SDL_Renderer* renderer) {
     return SDL_PIXELFORMAT_ARGB8888;
 }
 
+bool sameSize(SDL_Texture* copy, const Texture& texture) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(copy, nullptr, nullptr, &w, &h);
+    return w == texture.getPixelsWide() && h == texture.getPixelsHigh();
+}
+
 }  // namespace
 
 TextureUploads::TextureUploads(SDL_Renderer* renderer)
@@ -46,6 +52,7 @@ TextureUploads::Upload& TextureUploads::find(Texture& texture) {
             existing->version = texture.getVersion();
             forget(existing->serial);
             existing->serial = _nextSerial++;
+            if (existing->sdlTexture && !sameSize(existing->sdlTexture, texture)) releaseCopy(*existing);
             if (existing->sdlTexture) copyPixels(texture, existing->sdlTexture, existing->opaque);
         }
         return *existing;

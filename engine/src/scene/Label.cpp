@@ -204,7 +204,10 @@ bool Label::placeGlyphs() {
     }
     const int width = high - low, height = _glyphHeight;
     if (width <= 0 || height <= 0) return false;
-    _composed.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+    const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+    // Room for a text twice as wide: a counter that gains a digit is put together in place.
+    if (_composed.capacity() < count) _composed.reserve(2 * count);
+    _composed.assign(count, 0);
     for (const PlacedGlyph& placed : _placed) {
         if (!placed.picture) continue;
         const std::vector<uint32_t>& pixels = placed.picture->getPixels();
@@ -218,9 +221,12 @@ bool Label::placeGlyphs() {
             }
         }
     }
-    if (!_texture || _texture->getPixelsWide() != width || _texture->getPixelsHigh() != height ||
-        !_texture->replacePixels(_composed))
-        _texture = Texture::createFromPixels(width, height, _composed);
+    if (!_texture || !_texture->replacePixels(width, height, _composed)) {
+        std::vector<uint32_t> pixels;
+        pixels.reserve(_composed.capacity());
+        pixels.assign(_composed.begin(), _composed.end());
+        _texture = Texture::createFromPixels(width, height, std::move(pixels));
+    }
     _textSize = Size(static_cast<float>(width), static_cast<float>(height));
     return _texture != nullptr;
 }

@@ -228,6 +228,18 @@ std::vector<uint32_t> drawnBy(engine::Renderer& renderer) {
     return pixels;
 }
 
+// A 30-pixel label of glyphs `set` showing `text`, alone on the screen, which `renderer` has drawn
+// a few times (and so made its copies of); null when the font refuses the set.
+Label* glyphTextShownBy(engine::Renderer& renderer, engine::Scene* scene, const std::string& font,
+                        const std::string& set, const std::string& text) {
+    Label* label = Label::createWithTTF("", font, 30);
+    if (label == nullptr || !label->setGlyphSet(set)) return nullptr;
+    label->setString(text);
+    screenWith(scene, label);
+    for (int frame = 0; frame < 3; ++frame) drawnBy(renderer);
+    return label;
+}
+
 // The renderer keeps copies of what it drew (and, drawn again, copies at the screen's size): a
 // glyph text put into its texture anew must not show the old one.
 TEST_F(LabelTest, GlyphTextShowsItsNewTextOnTheSameRenderer) {
@@ -235,16 +247,31 @@ TEST_F(LabelTest, GlyphTextShowsItsNewTextOnTheSameRenderer) {
     Label* rendered = Label::createWithTTF("12:34", bold, 30);
     ASSERT_NE(rendered, nullptr);
     const std::vector<uint32_t> expected = screenWith(scene, rendered);
-    Label* clock = Label::createWithTTF("", bold, 30);
-    ASSERT_NE(clock, nullptr);
-    ASSERT_TRUE(clock->setGlyphSet("0123456789:"));
-    clock->setString("00:00");
-    screenWith(scene, clock);
     auto renderer = engine::Renderer::createOffscreen(320, 240);
-    for (int frame = 0; frame < 3; ++frame) drawnBy(*renderer);
+    Label* clock = glyphTextShownBy(*renderer, scene, bold, "0123456789:", "00:00");
+    ASSERT_NE(clock, nullptr);
     clock->setString("12:34");
     EXPECT_EQ(drawnBy(*renderer), expected);
     EXPECT_EQ(drawnBy(*renderer), expected);
+}
+
+// A counter that gains a digit is put together in its texture anew, at its new width, and shows
+// what the rasteriser would have made of it.
+TEST_F(LabelTest, AGlyphTextGrowingWiderShowsItsTextAndAllocatesNothing) {
+    const std::string bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    auto renderer = engine::Renderer::createOffscreen(320, 240);
+    Label* counter = glyphTextShownBy(*renderer, scene, bold, "0123456789/", "0/99");
+    ASSERT_NE(counter, nullptr);
+    for (const char* text : {"10/99", "99/99"}) {
+        leapling::startCountingAllocations();
+        counter->setString(text);
+        EXPECT_EQ(leapling::stopCountingAllocations(), 0u) << text;
+        const std::vector<uint32_t> shown = drawnBy(*renderer);
+        Label* rendered = Label::createWithTTF(text, bold, 30);
+        ASSERT_NE(rendered, nullptr);
+        EXPECT_EQ(shown, screenWith(scene, rendered)) << text;
+        screenWith(scene, counter);
+    }
 }
 
 TEST_F(LabelTest, GlyphTextChangesWithoutRenderingOrAllocating) {

@@ -27,10 +27,10 @@ public:
     const std::vector<uint32_t>& getPixels() const;
     // Frees the pixels in memory of an image read from a file; images made from pixels keep theirs.
     void releasePixels();
-    // Puts new pixels of the same size into an image made from pixels; the renderer copies
-    // them again before its next use. False, and nothing changes, for an image read from a
-    // file or pixels of another size.
-    bool replacePixels(const std::vector<uint32_t>& rgba);
+    // Puts new pixels, of this size or another, into an image made from pixels, in the memory
+    // it holds while they fit; the renderer copies them again before its next use. False, and
+    // nothing changes, for an image read from a file or a size the pixels do not fill.
+    bool replacePixels(int width, int height, const std::vector<uint32_t>& rgba);
     // Counts the replacements, so that copies of the pixels can tell they are out of date.
     uint64_t getVersion() const { return _version; }
     // The pixels a band of `rows` rows at a time (the last one may be shorter), read from the
