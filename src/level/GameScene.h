@@ -206,6 +206,8 @@ protected:
 
     void stepObjects(float dt);
     engine::Sprite* takeCrashCloud(int image);
+    // A hit object that survived is enabled again (and no longer held for it).
+    void recover(GameObject* object);
     void flashCrashRectangle();
     // Shows an effect sprite and fades it in and out.
     static void flashEffect(engine::Node* node, float in, float out);
@@ -234,6 +236,7 @@ protected:
     engine::Sprite* puffSprite = nullptr;
     engine::Sprite* hitFlash = nullptr;
     std::array<std::vector<engine::RefPtr<engine::Sprite>>, 4> crashClouds;  // by image, for reuse
+    std::vector<engine::RefPtr<GameObject>> recovering;  // hit, surviving, until enabled again
     engine::TileMap* tileMap = nullptr;
     double elapsedTime = 0;
     int world = 0;

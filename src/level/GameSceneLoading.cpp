@@ -247,6 +247,7 @@ void GameScene::prepareEffects() {
             if (engine::Sprite* cloud = Utility::createCrashCloud(static_cast<int>(image) + 1))
                 crashClouds[image].emplace_back(cloud);
     engine::ActionManager::getInstance().reserveTargets(64);
+    recovering.reserve(16);
     // A shot's or a blast's loop over the objects runs inside the frame's own loop.
     const size_t nodes = gameLayer->getChildren().size();
     snapshots.reserve(3, nodes + nodes / 2);

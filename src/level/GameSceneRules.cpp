@@ -163,10 +163,10 @@ void GameScene::destroyGameObject(GameObject* object) {
     flashEffect(hitFlash, 0.1f, 0.1f);
     if (object->decreaseLife()) {
         object->setDisabled(true);
-        const engine::RefPtr<GameObject> survivor(object);
-        runAction(engine::Sequence::create(
-            {engine::DelayTime::create(reenableDelay),
-             engine::CallFunc::create([this, survivor] { disableGameobject(false, survivor.get()); })}));
+        // Held here until it is enabled again: a callback holding it itself would live on the heap.
+        recovering.emplace_back(object);
+        runAction(engine::Sequence::create({engine::DelayTime::create(reenableDelay),
+                                            engine::CallFunc::create([this, object] { recover(object); })}));
         return;
     }
     object->showDestroyAnimationAndRemove();
@@ -176,6 +176,15 @@ void GameScene::destroyGameObject(GameObject* object) {
 }
 
 void GameScene::disableGameobject(bool disabled, GameObject* object) { object->setDisabled(disabled); }
+
+void GameScene::recover(GameObject* object) {
+    disableGameobject(false, object);
+    const auto held = std::find(recovering.begin(), recovering.end(), object);
+    if (held == recovering.end()) return;
+    // The last one goes last: the object may be held twice (hit again meanwhile).
+    std::swap(*held, recovering.back());
+    recovering.pop_back();
+}
 
 int GameScene::getSecretsFound() const {
     // A taken upgrade is disabled for good; one waiting (a heart at full life) is not.

@@ -1,7 +1,10 @@
 // Enemies in a running arena: contact, lunges, volleys, sleeping and surviving a strike.
 #include <vector>
 
+#include "AllocationCount.h"
+
 #include "engine/base/RefPtr.h"
+#include "engine/platform/AudioEngine.h"
 #include "game/level/LevelHarness.h"
 #include "level/GameScene.h"
 #include "objects/Bullet.h"
@@ -132,9 +135,15 @@ TEST_F(EnemyBehaviourTest, AnEnemySleepsFromExactlyOneScreenAway) {
     EXPECT_FALSE(near->getSleeping());
 }
 
+// Kept for its comeback without building anything (the game keeps no log of its sounds).
 TEST_F(EnemyBehaviourTest, AStruckEnemyWithLifeLeftComesBackAfterTwoSeconds) {
     Enemy* tough = enemy("tough", 400, 32);
+    engine::AudioEngine::getInstance().setRequestLogging(false);
+    leapling::startCountingAllocations();
     scene->destroyGameObject(tough);
+    const uint64_t allocations = leapling::stopCountingAllocations();
+    engine::AudioEngine::getInstance().setRequestLogging(true);
+    EXPECT_EQ(allocations, 0u);
     EXPECT_TRUE(tough->getDisabled());
     EXPECT_EQ(tough->getLife(), 1);
     step(119);
