@@ -133,8 +133,8 @@ TEST(LevelFile, APreviewDrawsTheWholeLevelTheSameFromTheCatalogueAndFromItsSourc
     const auto fromFile = preview({"--level-file", source + "level_2_1.tmx"}, "file.png");
     ASSERT_EQ(fromFile.exitCode, 0) << fromFile.output;
     const std::string picture = testing_support::readFile(data.file("shipped.png"));
-    // 158 x 20 cells of the small folder's 32 pixels, in the world the map names.
-    EXPECT_EQ(pngSize(picture), (std::pair{158 * 32, 20 * 32}));
+    // 168 x 20 cells of the small folder's 32 pixels, in the world the map names.
+    EXPECT_EQ(pngSize(picture), (std::pair{168 * 32, 20 * 32}));
     EXPECT_TRUE(picture == testing_support::readFile(data.file("file.png")));
 
     const auto none = testing_support::runLeapling({"--preview", data.file("none.png")});
