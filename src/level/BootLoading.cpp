@@ -9,8 +9,7 @@
 #include "progress/Gamedata.h"
 
 const std::vector<std::string>& bootSheets() {
-    static const std::vector<std::string> sheets = {"sprite.plist", "characters.plist", "world1.plist",
-                                                    "bg1.plist"};
+    static const std::vector<std::string> sheets = {"sprite.plist", "characters.plist", "bg1.plist"};
     return sheets;
 }
 
