@@ -88,8 +88,10 @@ void GameScene::prepareHints() {
         if (object.count("x") == 0 || object.count("y") == 0) continue;
         const std::string key = hintKey(object);
         if (key.empty()) continue;
-        PreparedHint hint{engine::valueAsInt(object, "x"), engine::valueAsInt(object, "y"),
-                          makeLabel(Localization::getLocalizedString(key)), {}};
+        PreparedHint hint{engine::valueAsInt(object, "x"),
+                          engine::valueAsInt(object, "y"),
+                          makeLabel(Localization::getLocalizedString(key)),
+                          {}};
         // Without its font the level simply shows no hints.
         if (hint.plain.label == nullptr) return;
         const std::string keys = key + keysWording;
@@ -101,10 +103,7 @@ void GameScene::prepareHints() {
 }
 
 void GameScene::layOutHint(HintLabel& hint, float widest) {
-    // One line when it fits, so the panel is no wider than the text; long hints wrap.
-    hint.label->setDimensions(0, 0);
-    hint.label->setString(hint.text);
-    if (hint.label->getContentSize().width > widest) hint.label->setDimensions(widest, 0);
+    Utility::setTextWithin(hint.label, hint.text, widest);
     backHint(hint.label);
     hint.widest = widest;
 }
@@ -127,7 +126,8 @@ void GameScene::updateTutorial() {
         if (playerX - hintDistance < x && x < playerX + hintDistance) shown = &hint;
     }
     if (shown == nullptr) return;
-    const bool keys = shown->keys.label != nullptr && !engine::EventDispatcher::getInstance().wasLastInputTouch();
+    const bool keys =
+        shown->keys.label != nullptr && !engine::EventDispatcher::getInstance().wasLastInputTouch();
     HintLabel& hint = keys ? shown->keys : shown->plain;
     // Laid out again only when the screen changed width since.
     const float widest = 0.45f * engine::Director::getInstance().getVisibleSize().width;

@@ -94,7 +94,6 @@ void MapWatch::showStatus(const std::string& problem) {
             " (Tab switches)";
     if (!problem.empty()) _text += "\nnot loaded: " + problem;
     if (_status == nullptr) return;
-    _status->setString(_text);
     _status->setTextColor(problem.empty() ? engine::Color4B(255, 255, 255, 255)
                                           : engine::Color4B(255, 90, 90, 255));
     layOut();
@@ -111,12 +110,7 @@ void MapWatch::layOut() {
     _laidOutFor = hud != nullptr ? screen : engine::Size();
     const float bar = hud != nullptr ? hud->getBarHeight() : 0;
     const float margin = 0.02f * screen.width;
-    // One line when it fits, so the strip is no wider than the text.
-    _status->setDimensions(0, 0);
-    _status->setString(_text);
-    if (_status->getContentSize().width > screen.width - 2 * margin) {
-        _status->setDimensions(screen.width - 2 * margin, 0);
-    }
+    Utility::setTextWithin(_status, _text, screen.width - 2 * margin);
     const engine::Vec2 topLeft(margin, screen.height - bar - 0.5f * margin);
     _status->setPosition(topLeft);
     const engine::Size size = _status->getContentSize();

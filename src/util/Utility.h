@@ -55,6 +55,9 @@ public:
     static engine::Label* addLabel(const std::string& text, const std::string& font, float size,
                                    const engine::Color4B& color,
                                    const engine::Vec2& position = engine::Vec2::ZERO);
+    // Shows the text on one line when it fits in `widest`, else wrapped at that width, so that
+    // whatever backs the label is no wider than its text.
+    static void setTextWithin(engine::Label* label, const std::string& text, float widest);
     // A text button in the button font at 0.75 tile units.
     static engine::MenuItemLabel* addLabelButton(const std::string& text, const engine::Vec2& position,
                                                  const Callback& callback);

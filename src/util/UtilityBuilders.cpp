@@ -55,6 +55,12 @@ engine::Label* Utility::addLabel(const std::string& text, const std::string& fon
     return label;
 }
 
+void Utility::setTextWithin(engine::Label* label, const std::string& text, float widest) {
+    label->setDimensions(0, 0);
+    label->setString(text);
+    if (label->getContentSize().width > widest) label->setDimensions(widest, 0);
+}
+
 engine::MenuItemLabel* Utility::addLabelButton(const std::string& text, const engine::Vec2& position,
                                                const Callback& callback) {
     float size = static_cast<float>(0.75 * Constants::getOffset());
